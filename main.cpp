@@ -1,0 +1,52 @@
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+class Drawer {
+public:
+    std::int32_t gold = 0;
+    std::int32_t silver = 0;
+};
+
+int main()
+{
+    Drawer filingCabinet[4];
+    filingCabinet[1].gold = 10;
+    filingCabinet[1].silver = 13;
+
+    // std::endl flushes at every line end, so a reader sees each line as soon as it is whole.
+    std::cout << "Drawer 1 has gold = " << filingCabinet[1].gold
+              << " and silver = " << filingCabinet[1].silver << std::endl;
+    std::cout << "\nPrinting via for loop: " << std::endl;
+    for (int d = 0; d < 4; ++d) {
+        std::cout << "Drawer #" << d << " has gold = " << filingCabinet[d].gold
+                  << " and silver = " << filingCabinet[d].silver << std::endl;
+    }
+
+    constexpr int rowCount = 2;
+    constexpr int colCount = 3;
+    Drawer dresser[rowCount][colCount];
+    dresser[0][0].gold = 10;
+    dresser[0][0].silver = 13;
+
+    std::cout << "---------------------" << std::endl;
+    std::cout << "Here are my Drawers!" << std::endl;
+    std::cout << "---------------------" << std::endl;
+    for (int row = 0; row < rowCount; ++row) {
+        for (int col = 0; col < colCount; ++col) {
+            const bool occupied = dresser[row][col].gold > 0 || dresser[row][col].silver > 0;
+            std::cout << (occupied ? '$' : '-');
+        }
+        std::cout << std::endl;
+    }
+
+    // The first failed write leaves the stream bad and nothing is written after it,
+    // so errno still holds the system's reason here.
+    if (!std::cout) {
+        std::cerr << "drawers: write error: " << std::strerror(errno) << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
