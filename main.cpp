@@ -1,7 +1,6 @@
-#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 
 class Drawer {
@@ -43,9 +42,9 @@ int main()
     }
 
     // The first failed write leaves the stream bad and nothing is written after it,
-    // so errno still holds the system's reason here.
+    // so errno still holds the system's reason for perror to name.
     if (!std::cout) {
-        std::cerr << "drawers: write error: " << std::strerror(errno) << '\n';
+        std::perror("drawers: write error");
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
