@@ -11,6 +11,10 @@ public:
 
 int main()
 {
+    // A terminal would get the C library's line buffering; full buffering everywhere leaves the
+    // line ends below as the only flushes, so every reader sees the same writes.
+    static_cast<void>(std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ));
+
     Drawer filingCabinet[4];
     filingCabinet[1].gold = 10;
     filingCabinet[1].silver = 13;
