@@ -13,7 +13,7 @@ endif()
 if(failed OR NOT top STREQUAL source)
     message(FATAL_ERROR "dist: ${source} is not a git checkout; the source package is made from one")
 endif()
-execute_process(COMMAND ${git} archive --format=tar.gz --prefix=${prefix} --output=${output}.part HEAD
+execute_process(COMMAND ${git} -c tar.umask=0022 archive --format=tar.gz --prefix=${prefix} --output=${output}.part HEAD
     WORKING_DIRECTORY ${source} RESULT_VARIABLE failed)
 if(failed)
     file(REMOVE ${output}.part)
