@@ -2,6 +2,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 class Drawer {
 public:
@@ -11,6 +15,11 @@ public:
 
 int main()
 {
+#ifdef _WIN32
+    // The C runtime would write each line end as CR LF; the output is the same bytes everywhere.
+    static_cast<void>(_setmode(_fileno(stdout), _O_BINARY));
+#endif
+
     // A terminal would get the C library's line buffering; full buffering everywhere leaves the
     // line ends below as the only flushes, so every reader sees the same writes.
     static_cast<void>(std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ));
