@@ -10,12 +10,17 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-# Quiet, and able to find the MinGW runtime's DLLs, which a build not linked statically needs.
+# Quiet, with a prefix of the build folder's own rather than the user's, and able to find the
+# MinGW runtime's DLLs, which a build not linked statically needs. The tests start the server
+# before any case runs.
 find_program(WINE NAMES wine64 wine PATHS /usr/lib/wine)
-if(WINE)
+find_program(WINESERVER wineserver PATHS /usr/lib/wine)
+if(WINE AND WINESERVER)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
         OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
     cmake_path(GET runtime PARENT_PATH runtime)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEDEBUG=-all
-        "WINEPATH=${runtime}\\;${CMAKE_FIND_ROOT_PATH}/lib" ${WINE})
+    set(wine_environment WINEDEBUG=-all "WINEPREFIX=${CMAKE_BINARY_DIR}/wine"
+        "WINEPATH=${runtime}\\;${CMAKE_FIND_ROOT_PATH}/lib")
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${wine_environment} ${WINE})
+    set(DRAWERS_WINESERVER ${CMAKE_COMMAND} -E env ${wine_environment} ${WINESERVER})
 endif()

@@ -1,51 +1,95 @@
-# Runs one portable case against a drawers binary, with nothing but CMake, wherever it builds
-# (through CMAKE_CROSSCOMPILING_EMULATOR where the program is built for another system):
-# the exact output, an empty standard error and exit status 0. On failure it shows what differs.
+# Runs one case of tests/cases whose driver is cmake, with nothing but CMake, wherever the
+# program builds (through the emulator of a cross build); on failure it shows what differs.
 # Usage: cmake -D case=CASE -D program=DRAWERS [-D emulator=COMMAND] -P run-case.cmake
-# RUN_CASE_SECONDS sets the time limit of a case (10 s unless set).
-# Included without -P, it only gives the table: portable_cases, and each case's arguments and
-# standard input.
+# It works in ./run-case.work, which it empties first, so each run needs a folder of its own:
+# CTest gives every test one. RUN_CASE_SECONDS sets the time limit of a case (10 s unless set).
+# Included without -P, it only defines read_case for tests/CMakeLists.txt.
 
-# arguments: the command line, an empty argument and one with a space among it.
-# stdin-endless: a standard input that never ends, which the program must not read.
-set(portable_cases plain arguments)
-set(arguments_args --help -x 1 "" "two words")
-if(CMAKE_HOST_UNIX)
-    list(APPEND portable_cases stdin-endless)
-    set(stdin-endless_input /dev/zero)
-endif()
+# read_case(CASE): sets case_driver, case_needs, case_stdout, case_status, case_reason and
+# case_command from the case's row, or case_driver to "" where there is no such case.
+function(read_case name)
+    file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/cases rows REGEX "^${name} +\\|")
+    set(column " *([^|]*[^| ]) *\\|")
+    if(NOT rows MATCHES "^[^|]*\\|${column}${column}${column}${column}${column} *(.*)$")
+        set(case_driver "" PARENT_SCOPE)
+        return()
+    endif()
+    set(index 0)
+    foreach(field IN ITEMS driver needs stdout status reason command)
+        math(EXPR index "${index} + 1")
+        set(case_${field} "${CMAKE_MATCH_${index}}" PARENT_SCOPE)
+    endforeach()
+endfunction()
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
     return()
 endif()
 cmake_minimum_required(VERSION 3.25)
-if(NOT case IN_LIST portable_cases OR NOT program)
-    message(FATAL_ERROR "usage: cmake -D case=CASE -D program=DRAWERS [-D emulator=COMMAND] -P run-case.cmake")
+set(usage "usage: cmake -D case=CASE -D program=DRAWERS [-D emulator=COMMAND] -P run-case.cmake")
+if(NOT case OR NOT program)
+    message(FATAL_ERROR "${usage}")
+endif()
+read_case(${case})
+if(NOT case_driver STREQUAL cmake)
+    message(FATAL_ERROR "no such case for this driver: ${case}\n${usage}")
 endif()
 if(NOT EXISTS "${program}")
     message(FATAL_ERROR "no such program: ${program}")
 endif()
 
-# Each argument in brackets, so that an empty one is passed on and not dropped.
-set(command)
-foreach(word IN LISTS emulator program ${case}_args)
-    string(APPEND command " [==[${word}]==]")
-endforeach()
+# The command is the program, its arguments and at most one <FILE.
+separate_arguments(words UNIX_COMMAND "${case_command}")
+list(POP_FRONT words first)
+set(arguments)
 set(input)
-if(DEFINED ${case}_input)
-    set(input "INPUT_FILE [==[${${case}_input}]==]")
+foreach(word IN LISTS words)
+    if(word MATCHES "^<(.+)$")
+        set(input "${CMAKE_MATCH_1}")
+    else()
+        list(APPEND arguments "${word}")
+    endif()
+endforeach()
+if(NOT first STREQUAL "$drawers")
+    message(FATAL_ERROR "case ${case}: its command must start with \"$drawers\"")
 endif()
+if(input AND NOT EXISTS "${input}")
+    message(NOTICE "skipped: ${input}, its standard input, is not on this host")
+    return()
+endif()
+
 set(seconds 10)
 if(DEFINED ENV{RUN_CASE_SECONDS})
     set(seconds $ENV{RUN_CASE_SECONDS})
 endif()
-# Through files, and read back byte by byte, because both execute_process and file(READ)
-# drop the carriage return of a CR LF line end.
+# A program that never stops writing must not fill the disk: on a POSIX host the shell's file
+# size limit cuts it off (in 512-byte blocks), and no more than the expected bytes and a margin
+# are read back.
+set(max_kib 1024)
+set(bound)
+if(CMAKE_HOST_UNIX)
+    math(EXPR blocks "${max_kib} * 2")
+    set(bound sh -c "ulimit -f ${blocks} && exec \"\$@\"" sh)
+endif()
+set(work ${CMAKE_CURRENT_BINARY_DIR}/run-case.work)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+
+# Each word in brackets, so that an empty argument is passed on and not dropped.
+set(command)
+foreach(word IN LISTS bound emulator program arguments)
+    string(APPEND command " [==[${word}]==]")
+endforeach()
+if(input)
+    string(APPEND command " INPUT_FILE [==[${input}]==]")
+endif()
 cmake_language(EVAL CODE "
-    execute_process(COMMAND ${command} ${input} TIMEOUT ${seconds}
-        OUTPUT_FILE ${case}.out ERROR_FILE ${case}.err RESULT_VARIABLE status)")
-function(read_exactly file var) # with each carriage return shown as \r
-    file(READ ${file} hex HEX)
+    execute_process(COMMAND ${command} TIMEOUT ${seconds}
+        OUTPUT_FILE ${work}/stdout ERROR_FILE ${work}/stderr RESULT_VARIABLE status)")
+
+# Read back byte by byte, because both execute_process and file(READ) drop the carriage return
+# of a CR LF line end.
+function(read_exactly file limit var) # with each carriage return shown as \r
+    file(READ ${file} hex HEX LIMIT ${limit})
     string(REGEX MATCHALL ".." bytes "${hex}")
     set(text "")
     foreach(byte IN LISTS bytes)
@@ -59,18 +103,33 @@ function(read_exactly file var) # with each carriage return shown as \r
     endforeach()
     set(${var} "${text}" PARENT_SCOPE)
 endfunction()
-cmake_path(GET CMAKE_SCRIPT_MODE_FILE PARENT_PATH here)
-read_exactly(${here}/expected.txt expected)
-read_exactly(${case}.out out)
-read_exactly(${case}.err err)
-file(REMOVE ${case}.out ${case}.err)
+set(expected_file ${CMAKE_CURRENT_LIST_DIR}/expected.txt)
+file(SIZE ${expected_file} expected_size)
+math(EXPR limit "${expected_size} + 1024")
+read_exactly(${expected_file} ${limit} expected)
+read_exactly(${work}/stdout ${limit} out)
+read_exactly(${work}/stderr ${limit} err)
+set(want_err "")
+if(NOT case_reason STREQUAL "-")
+    set(want_err "drawers: write error: ${case_reason}\n")
+endif()
 
 set(failed)
-if(NOT status STREQUAL 0)
-    string(APPEND failed "exit status: expected 0, got ${status}\n")
+if(status MATCHES "timeout")
+    string(APPEND failed "timed out: still running after ${seconds} s\n")
 endif()
-if(NOT err STREQUAL "")
-    string(APPEND failed "stderr: expected nothing, got:\n${err}\n")
+math(EXPR max_bytes "${max_kib} * 1024")
+foreach(stream IN ITEMS stdout stderr)
+    file(SIZE ${work}/${stream} size)
+    if(size GREATER_EQUAL max_bytes)
+        string(APPEND failed "runaway output: ${stream} reached ${max_kib} KiB and was cut off\n")
+    endif()
+endforeach()
+if(NOT status STREQUAL case_status)
+    string(APPEND failed "exit status: expected ${case_status}, got ${status}\n")
+endif()
+if(NOT err STREQUAL want_err)
+    string(APPEND failed "stderr: expected:\n${want_err}got:\n${err}\n")
 endif()
 if(NOT out STREQUAL expected)
     string(APPEND failed "stdout differs (- expected, + actual):\n")
@@ -84,7 +143,12 @@ if(NOT out STREQUAL expected)
         set(count ${out_count})
     endif()
     math(EXPR last "${count} - 1")
+    set(shown 0)
     foreach(index RANGE ${last})
+        if(shown EQUAL 20)
+            string(APPEND failed "(and more lines that differ)\n")
+            break()
+        endif()
         set(want)
         set(got)
         if(index LESS expected_count)
@@ -97,6 +161,7 @@ if(NOT out STREQUAL expected)
         endif()
         if(NOT want STREQUAL got)
             string(APPEND failed "${want}${got}")
+            math(EXPR shown "${shown} + 1")
         endif()
     endforeach()
 endif()
