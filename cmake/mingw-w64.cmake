@@ -19,8 +19,8 @@ if(WINE AND WINESERVER)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
         OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
     cmake_path(GET runtime PARENT_PATH runtime)
-    set(wine_environment WINEDEBUG=-all "WINEPREFIX=${CMAKE_BINARY_DIR}/wine"
-        "WINEPATH=${runtime}\\;${CMAKE_FIND_ROOT_PATH}/lib")
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${wine_environment} ${WINE})
-    set(DRAWERS_WINESERVER ${CMAKE_COMMAND} -E env ${wine_environment} ${WINESERVER})
+    set(prefix "${CMAKE_BINARY_DIR}/wine")
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEDEBUG=-all "WINEPREFIX=${prefix}"
+        "WINEPATH=${runtime}\\;${CMAKE_FIND_ROOT_PATH}/lib" ${WINE})
+    set(DRAWERS_WINESERVER ${CMAKE_COMMAND} -E env "WINEPREFIX=${prefix}" ${WINESERVER})
 endif()
