@@ -1,22 +1,46 @@
-# The dist target: the files git tracks at HEAD, under one top folder, sorted, each dated by
-# the commit and owned by root, so two runs give the same bytes. Only a checkout of this very
-# source folder will do: a tarball unpacked inside another repository must not pack that one.
+# The dist target: the source tarball NAME-VERSION.tar.gz of the commit checked out, the files
+# git tracks at HEAD under one top folder, sorted, each dated by the commit and owned by root.
+# Its version is HEAD's, read from HEAD's changelog, and its bytes do not depend on the maker's
+# git settings or version. Changes not committed are left out, with a warning that names them.
+# Only a checkout of this very source folder will do: a tarball unpacked inside another
+# repository must not pack that one.
+# Usage: cmake -D git=GIT -D source=DIR -D name=NAME -D output_dir=DIR -P dist.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/changelog.cmake)
 if(NOT git)
-    message(FATAL_ERROR "dist: git is needed to make the source package, and was not found")
+    message(FATAL_ERROR "dist: git is needed to make the source tarball, and was not found")
 endif()
-execute_process(COMMAND ${git} rev-parse --show-toplevel WORKING_DIRECTORY ${source}
-    OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
+function(run_git out)
+    execute_process(COMMAND ${git} ${ARGN} WORKING_DIRECTORY ${source}
+        OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE failed)
+    if(failed)
+        file(REMOVE ${partial})
+        message(FATAL_ERROR "dist: git ${ARGN} failed, so no source tarball was made; git said:\n${error}")
+    endif()
+    set(${out} "${output}" PARENT_SCOPE)
+endfunction()
+
+run_git(top rev-parse --show-toplevel)
+string(STRIP "${top}" top)
+file(REAL_PATH "${top}" top)
 file(REAL_PATH "${source}" source)
-if(NOT failed)
-    file(REAL_PATH "${top}" top)
+if(NOT top STREQUAL source)
+    message(FATAL_ERROR "dist: ${source} is not a git checkout of its own (it lies in ${top}); "
+        "the source tarball is made from one")
 endif()
-if(failed OR NOT top STREQUAL source)
-    message(FATAL_ERROR "dist: ${source} is not a git checkout; the source package is made from one")
+
+run_git(changes status --porcelain)
+if(changes)
+    message(WARNING "dist: these changes are not committed, and the tarball leaves them out:\n${changes}")
 endif()
-execute_process(COMMAND ${git} -c tar.umask=0022 archive --format=tar.gz --prefix=${prefix} --output=${output}.part HEAD
-    WORKING_DIRECTORY ${source} RESULT_VARIABLE failed)
-if(failed)
-    file(REMOVE ${output}.part)
-    message(FATAL_ERROR "dist: git archive failed, and no source package was made")
-endif()
-file(RENAME ${output}.part ${output})
+run_git(changelog show HEAD:packaging/changelog)
+file(WRITE ${output_dir}/dist-changelog "${changelog}")
+read_changelog(${output_dir}/dist-changelog)
+file(REMOVE ${output_dir}/dist-changelog)
+
+# Written to a file of its own and renamed, so that a failure leaves no tarball.
+set(output ${output_dir}/${name}-${changelog_version}.tar.gz)
+set(partial ${output}.part)
+run_git(ignored -c core.autocrlf=false -c core.eol=lf -c tar.umask=0022 -c "tar.tar.gz.command=gzip -cn"
+    archive --format=tar.gz --prefix=${name}-${changelog_version}/ --output=${partial} HEAD)
+file(RENAME ${partial} ${output})
+message(STATUS "Made ${output}")
