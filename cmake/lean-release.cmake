@@ -1,31 +1,72 @@
-# The lean release, for every toolchain but MSVC, whose release defaults already drop unused
-# code and guard the stack. Linking the runtime in (keeping address randomisation) spares each
-# run the dynamic loader's work; the rest is the usual hardening. Each flag is checked, not
-# assumed, and the builder's own flags win: one is added only where theirs say nothing of its
-# kind.
+# The lean release. Linking the runtime in (keeping address randomisation) spares each run the
+# dynamic loader's work; the rest is the usual hardening. Each flag is checked, not assumed,
+# and the builder's own flags win: a flag is added only to the configurations whose flags say
+# nothing of its kind.
+
+# MSVC's release defaults already drop unused code and guard the stack; linking its runtime in
+# spares the user the Visual C++ redistributable.
+if(MSVC)
+    set_target_properties(drawers PROPERTIES MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
+    return()
+endif()
+
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 set_target_properties(drawers PROPERTIES POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_REQUIRED_FLAGS ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
-string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
-set(builder_compile_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
-set(builder_link_flags "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${build_type}}")
-function(lean_flag use flag builder_kind)
+get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+if(multi_config)
+    set(configs ${CMAKE_CONFIGURATION_TYPES})
+else()
+    set(configs "${CMAKE_BUILD_TYPE}")
+endif()
+
+# for_configs(USE FLAG KIND): FLAG, to go to target_USE_options, becomes "" where every
+# configuration's own flags (compile or link) name something of KIND, and a generator
+# expression for the others where a generator has several.
+function(for_configs use flag kind)
+    set(wanted)
+    foreach(config IN LISTS configs)
+        string(TOUPPER "${config}" config_upper)
+        if(use STREQUAL compile)
+            set(builder "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config_upper}}")
+        else()
+            set(builder "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${config_upper}}")
+        endif()
+        if(NOT builder MATCHES "${kind}")
+            list(APPEND wanted "${config}")
+        endif()
+    endforeach()
+    list(LENGTH configs all)
+    list(LENGTH wanted some)
+    if(NOT wanted)
+        set(flag "")
+    elseif(NOT some EQUAL all)
+        list(JOIN wanted "," wanted)
+        set(flag "$<$<CONFIG:${wanted}>:${flag}>")
+    endif()
+    set(${use}_flag "${flag}" PARENT_SCOPE)
+endfunction()
+
+# lean_flag(compile|link FLAG KIND): FLAG where the toolchain takes it, as for_configs says.
+function(lean_flag use flag kind)
+    for_configs(${use} ${flag} "${kind}")
+    if(NOT ${use}_flag)
+        return()
+    endif()
     string(REPLACE "LINKER:" "" result "drawers_${use}${flag}")
     string(MAKE_C_IDENTIFIER "${result}" result)
-    if(use STREQUAL compile AND NOT builder_compile_flags MATCHES "${builder_kind}")
+    if(use STREQUAL compile)
         check_cxx_compiler_flag(${flag} ${result})
-        if(${result})
-            target_compile_options(drawers PRIVATE ${flag})
-        endif()
-    elseif(use STREQUAL link AND NOT builder_link_flags MATCHES "${builder_kind}")
+    else()
         check_linker_flag(CXX ${flag} ${result})
-        if(${result})
-            target_link_options(drawers PRIVATE ${flag})
-        endif()
+    endif()
+    if(${result})
+        cmake_language(CALL target_${use}_options drawers PRIVATE "${${use}_flag}")
     endif()
 endfunction()
+
 lean_flag(compile -ffunction-sections function-sections)
 lean_flag(compile -fdata-sections data-sections)
 if(APPLE)
@@ -44,7 +85,8 @@ endif()
 
 # The stack protector is checked as it is used, with a program that needs it and the flag
 # at the link too: there MinGW's compiler adds the libssp that its guard lives in.
-if(NOT builder_compile_flags MATCHES stack-protector)
+for_configs(compile -fstack-protector-strong stack-protector)
+if(compile_flag)
     set(CMAKE_REQUIRED_LINK_OPTIONS -fstack-protector-strong)
     set(CMAKE_REQUIRED_DEFINITIONS -fstack-protector-strong)
     check_cxx_source_compiles([[
@@ -57,19 +99,24 @@ if(NOT builder_compile_flags MATCHES stack-protector)
     unset(CMAKE_REQUIRED_LINK_OPTIONS)
     unset(CMAKE_REQUIRED_DEFINITIONS)
     if(drawers_cxx_stack_protector)
-        target_compile_options(drawers PRIVATE -fstack-protector-strong)
-        target_link_options(drawers PRIVATE -fstack-protector-strong)
+        target_compile_options(drawers PRIVATE "${compile_flag}")
+        target_link_options(drawers PRIVATE "${compile_flag}")
     endif()
 endif()
 
-# Optimised, unless the builder's flags or the compiler's defaults already choose a level.
-string(APPEND CMAKE_REQUIRED_FLAGS " -O2")
-check_cxx_source_compiles([[
-    #ifdef _FORTIFY_SOURCE
-    #error the level is chosen already
-    #endif
-    int main() { return 0; }]] drawers_cxx_fortify_unset)
-if(drawers_cxx_fortify_unset)
-    target_compile_definitions(drawers PRIVATE _FORTIFY_SOURCE=2)
+# _FORTIFY_SOURCE=2, unless the builder's flags or the compiler's own defaults (seen in an
+# optimised compile, where the level takes effect) already choose a level; never -U, which
+# would undo the builder's choice.
+for_configs(compile _FORTIFY_SOURCE=2 _FORTIFY_SOURCE)
+if(compile_flag)
+    string(APPEND CMAKE_REQUIRED_FLAGS " -O2")
+    check_cxx_source_compiles([[
+        #ifdef _FORTIFY_SOURCE
+        #error the level is chosen already
+        #endif
+        int main() { return 0; }]] drawers_cxx_fortify_unset)
+    if(drawers_cxx_fortify_unset)
+        target_compile_definitions(drawers PRIVATE "${compile_flag}")
+    endif()
 endif()
 unset(CMAKE_REQUIRED_FLAGS)

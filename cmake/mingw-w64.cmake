@@ -23,4 +23,6 @@ if(WINE AND WINESERVER)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEDEBUG=-all "WINEPREFIX=${prefix}"
         "WINEPATH=${runtime}\\;${CMAKE_FIND_ROOT_PATH}/lib" ${WINE})
     set(DRAWERS_WINESERVER ${CMAKE_COMMAND} -E env "WINEPREFIX=${prefix}" ${WINESERVER})
+else()
+    message(STATUS "Tests: wine64 and wineserver (Debian's wine64) were not found, so nothing can run the program")
 endif()
