@@ -26,8 +26,8 @@ function(read_changelog file)
         string(REGEX MATCHALL "\n" breaks "${entry}")
         list(LENGTH breaks line)
         math(EXPR line "${line} + 1")
-        message(FATAL_ERROR "${file}:${line}: the top entry, which ends here, has no sign-off line "
-            "' -- NAME <EMAIL>  DATE' of its own")
+        message(FATAL_ERROR "${file}:${line}: the top entry ends before this line with no sign-off "
+            "line ' -- NAME <EMAIL>  DATE' of its own")
     endif()
     string(FIND "${entry}" "${trailer}" offset)
     string(SUBSTRING "${entry}" 0 ${offset} before)
