@@ -28,7 +28,8 @@ int main()
     filingCabinet[1].gold = 10;
     filingCabinet[1].silver = 13;
 
-    // std::endl flushes at every line end, so a reader sees each line as soon as it is whole.
+    // Each line is flushed when it ends, by std::endl, so a reader sees it as soon as it is whole;
+    // the empty second line has no std::endl of its own and goes out with the heading after it.
     std::cout << "Drawer 1 has gold = " << filingCabinet[1].gold
               << " and silver = " << filingCabinet[1].silver << std::endl;
     std::cout << "\nPrinting via for loop: " << std::endl;
