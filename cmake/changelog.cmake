@@ -5,7 +5,15 @@
 # matches, a time within the day and a zone, on a sign-off line of the top entry's own.
 # As a script it prints the top entry's date in seconds since 1970:
 #   cmake -D changelog=FILE -P cmake/changelog.cmake
-# Included in a script, it defines read_changelog only.
+# Included in a script, it only defines its functions.
+
+# line_after(TEXT VAR): VAR is the number of the line that follows TEXT at the file's start.
+function(line_after text var)
+    string(REGEX MATCHALL "\n" breaks "${text}")
+    list(LENGTH breaks count)
+    math(EXPR count "${count} + 1")
+    set(${var} ${count} PARENT_SCOPE)
+endfunction()
 
 # read_changelog(FILE): sets changelog_name, changelog_version and changelog_epoch, or fails
 # with a message that names the file and the line.
@@ -23,17 +31,13 @@ function(read_changelog file)
 
     string(REGEX MATCH "\n -- [^\n]*" trailer "${entry}")
     if(NOT trailer)
-        string(REGEX MATCHALL "\n" breaks "${entry}")
-        list(LENGTH breaks line)
-        math(EXPR line "${line} + 1")
+        line_after("${entry}" line)
         message(FATAL_ERROR "${file}:${line}: the top entry ends before this line with no sign-off "
             "line ' -- NAME <EMAIL>  DATE' of its own")
     endif()
     string(FIND "${entry}" "${trailer}" offset)
     string(SUBSTRING "${entry}" 0 ${offset} before)
-    string(REGEX MATCHALL "\n" breaks "${before}\n")
-    list(LENGTH breaks line)
-    math(EXPR line "${line} + 1")
+    line_after("${before}\n" line)
     string(SUBSTRING "${trailer}" 1 -1 trailer)
     macro(refuse why)
         message(FATAL_ERROR "${file}:${line}: ${why}:\n  ${trailer}\n"
