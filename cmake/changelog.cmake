@@ -15,16 +15,31 @@ function(line_after text var)
     set(${var} ${count} PARENT_SCOPE)
 endfunction()
 
+# fail_at(FILE LINE WHY TEXT...): the refusal on one line, as a compiler says it, which
+# message(FATAL_ERROR) would wrap, and the text it is about.
+function(fail_at file line why)
+    list(JOIN ARGN "" text)
+    message(NOTICE "${file}:${line}: ${why}:\n  ${text}")
+    message(FATAL_ERROR "${file} is not a changelog this build can take.")
+endfunction()
+
 # read_changelog(FILE): sets changelog_name, changelog_version and changelog_epoch, or fails
 # with a message that names the file and the line.
 function(read_changelog file)
     file(READ "${file}" text)
+    if(text MATCHES "^[ \t\n]*$")
+        fail_at("${file}" 1 "there is no entry" "A changelog starts with 'NAME (VERSION) DISTRIBUTION; urgency=URGENCY'.")
+    endif()
+    # dpkg reads a last line without its newline.
+    if(NOT text MATCHES "\n$")
+        string(APPEND text "\n")
+    endif()
     # The top entry runs from the first line to the next that starts with neither a space nor
     # a tab, or to the end.
     string(REGEX MATCH "^[^\n]*\n(([ \t][^\n]*)?\n)*" entry "${text}")
     string(REGEX MATCH "^[^\n]*" heading "${text}")
-    if(NOT heading MATCHES "^([a-z0-9][a-z0-9.+-]*) \\(([^)]+)\\)")
-        message(FATAL_ERROR "${file}:1: the top entry does not start with 'NAME (VERSION)':\n  ${heading}")
+    if(NOT heading MATCHES "^([a-z0-9][a-z0-9.+-]*) \\(([^() \t]+)\\)( +[A-Za-z0-9.+-]+)+; *(.*,)? *urgency=[A-Za-z]+")
+        fail_at("${file}" 1 "the top entry does not start with 'NAME (VERSION) DISTRIBUTION; urgency=URGENCY'" "${heading}")
     endif()
     set(changelog_name ${CMAKE_MATCH_1} PARENT_SCOPE)
     set(changelog_version ${CMAKE_MATCH_2} PARENT_SCOPE)
@@ -32,16 +47,16 @@ function(read_changelog file)
     string(REGEX MATCH "\n -- [^\n]*" trailer "${entry}")
     if(NOT trailer)
         line_after("${entry}" line)
-        message(FATAL_ERROR "${file}:${line}: the top entry ends before this line with no sign-off "
-            "line ' -- NAME <EMAIL>  DATE' of its own")
+        fail_at("${file}" ${line} "the top entry ends before this line with no sign-off line of its own"
+            "' -- NAME <EMAIL>  DATE'")
     endif()
     string(FIND "${entry}" "${trailer}" offset)
     string(SUBSTRING "${entry}" 0 ${offset} before)
     line_after("${before}\n" line)
     string(SUBSTRING "${trailer}" 1 -1 trailer)
     macro(refuse why)
-        message(FATAL_ERROR "${file}:${line}: ${why}:\n  ${trailer}\n"
-            "A date reads like 'Sun, 20 Dec 2026 12:00:00 +0000', as date -R writes it.")
+        fail_at("${file}" ${line} "${why}" "${trailer}\n"
+            "A date reads like 'Sun, 20 Dec 2026 12:00:00 +0000', as date -R writes it, from 1970 on.")
     endmacro()
 
     set(weekdays Sun Mon Tue Wed Thu Fri Sat)
@@ -102,6 +117,10 @@ function(read_changelog file)
         refuse("${day} ${month_name} ${year} is a ${real_weekday}, not a ${weekday}")
     endif()
     math(EXPR epoch "${days} * 86400 + (${hour} * 60 + ${minute}) * 60 + ${second} - ${sign}(${zone_hours} * 60 + ${zone_minutes}) * 60")
+    # A release date is a SOURCE_DATE_EPOCH, which cannot be negative.
+    if(epoch LESS 0)
+        refuse("the date is before 1970, when SOURCE_DATE_EPOCH begins")
+    endif()
     set(changelog_epoch ${epoch} PARENT_SCOPE)
 endfunction()
 
