@@ -52,7 +52,7 @@ file(GLOB_RECURSE files ${tree}/*)
 execute_process(COMMAND ${CHMOD} a-w ${files} COMMAND_ERROR_IS_FATAL ANY)
 step("configure" ${CMAKE_COMMAND} -S ${tree} -B ${work}/build -G ${generator} -DCMAKE_BUILD_TYPE=${config})
 step("build" ${CMAKE_COMMAND} --build ${work}/build --config ${config})
-step("test" ${ctest} --test-dir ${work}/build -C ${config} --output-on-failure --no-tests=error)
+step("test" ${ctest} --test-dir ${work}/build -C ${config} -j 4 --output-on-failure --no-tests=error)
 step("install" ${CMAKE_COMMAND} --install ${work}/build --config ${config} --prefix ${work}/prefix)
 step("uninstall" ${CMAKE_COMMAND} --build ${work}/build --config ${config} --target uninstall)
 
