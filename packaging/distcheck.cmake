@@ -21,7 +21,13 @@ set(work ${output_dir}/distcheck)
 set(tree ${work}/${name}-${changelog_version})
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
-file(ARCHIVE_EXTRACT INPUT ${output} DESTINATION ${work})
+# By a relative name: in the C locale, CMake's archive reader extracts nothing, and says
+# nothing, when the archive's path is not ASCII.
+cmake_path(GET output FILENAME tarball)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ../${tarball} WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
+if(NOT IS_DIRECTORY ${tree})
+    message(FATAL_ERROR "distcheck: ${tarball} did not unpack into ${tree}")
+endif()
 
 # Every file of the tree with its hash, to hold the tree after the build to.
 function(tree_state var)

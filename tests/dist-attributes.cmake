@@ -18,13 +18,16 @@ execute_process(COMMAND ${dist} RESULT_VARIABLE failed ERROR_VARIABLE said OUTPU
 if(failed)
     message(FATAL_ERROR "dist failed:\n${said}")
 endif()
-file(GLOB tarball "${work}/out/*.tar.gz")
-execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${tarball}" OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+# By its name alone: in the C locale, cmake -E tar lists nothing, and says nothing, when the
+# archive's path is not ASCII.
+file(GLOB tarball RELATIVE "${work}/out" "${work}/out/*.tar.gz")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${tarball}" WORKING_DIRECTORY "${work}/out"
+    OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
 if(NOT listing MATCHES "/README.md\n")
     message(FATAL_ERROR "the maker's global attributes left README.md out of the tarball:\n${listing}")
 endif()
 
-file(REMOVE "${tarball}")
+file(REMOVE "${work}/out/${tarball}")
 file(WRITE "${work}/clone/.git/info/attributes" "LICENSE export-ignore\n")
 execute_process(COMMAND ${dist} RESULT_VARIABLE failed ERROR_VARIABLE said OUTPUT_VARIABLE said)
 file(GLOB made "${work}/out/*.tar.gz*")
