@@ -5,6 +5,7 @@
 #        -P install-case.cmake
 # It works in ./install-case.work, which it empties first.
 cmake_minimum_required(VERSION 3.25)
+unset(ENV{DESTDIR}) # a packager's would send every case elsewhere
 set(work "${CMAKE_CURRENT_BINARY_DIR}/install-case.work")
 file(REMOVE_RECURSE "${work}")
 file(MAKE_DIRECTORY "${work}")
