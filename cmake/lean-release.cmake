@@ -78,7 +78,12 @@ elseif(WIN32)
 else()
     lean_flag(link -static-pie "-static|-shared|-no-pie")
     lean_flag(link LINKER:--gc-sections gc-sections)
-    lean_flag(link LINKER:-z,pack-relative-relocs pack-relative-relocs)
+    # A linker that does not know this one warns that it ignores it, and links: only with its
+    # warnings fatal does the check see that.
+    check_linker_flag(CXX LINKER:--fatal-warnings,-z,pack-relative-relocs drawers_link_pack_relative_relocs_known)
+    if(drawers_link_pack_relative_relocs_known)
+        lean_flag(link LINKER:-z,pack-relative-relocs pack-relative-relocs)
+    endif()
     lean_flag(link LINKER:-z,relro relro)
     lean_flag(link LINKER:-z,now "-z,?(now|lazy)")
 endif()

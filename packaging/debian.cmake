@@ -20,6 +20,8 @@ list(APPEND CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${architecture})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# For a static program, which needs no shared library, CPack says "CPACK_DEBIAN_PACKAGE_DEPENDS
+# not set, the package will have no dependencies": that is right.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(CMAKE_CROSSCOMPILING)
     # The target's shared libraries are the cross toolchain's, not the build machine's.

@@ -18,6 +18,16 @@ if(GZIP)
 else()
     message(STATUS "The man page is packed uncompressed: gzip was not found")
 endif()
+# The compilers' notes of their versions, in an ELF program's .comment, tell a user nothing.
+set(program "${root}/${CPACK_DRAWERS_PROGRAM}")
+if(CPACK_DRAWERS_OBJCOPY AND EXISTS "${program}")
+    file(READ "${program}" magic LIMIT 4 HEX)
+    if(magic STREQUAL "7f454c46")
+        execute_process(COMMAND "${CPACK_DRAWERS_OBJCOPY}" --remove-section=.comment "${program}"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+endif()
+
 if(NOT CPACK_GENERATOR STREQUAL DEB)
     return()
 endif()

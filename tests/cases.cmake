@@ -1,14 +1,16 @@
 # The one reader of the table in ./cases. Included, it defines read_cases([TABLE]), which checks
 # every row and fails with the table's line and the reason on the first that is wrong; it sets
-# `cases` to the names in order and case_NAME_FIELD for each field of each row. As a script it
-# checks the table, and writes one case's fields, a line each, into a file (for the bash
-# driver) or to stderr:
-#   cmake [-D table=TABLE] [-D case=CASE [-D row=FILE]] -P cases.cmake
+# `cases` to the names in order and case_NAME_FIELD for each field of each row, the reason as
+# the target says it in case_NAME_reason_Windows too. As a script it checks the table, and
+# writes one case's fields, a line each, into a file (for the bash driver) or to stderr, with
+# the reason as TARGET (a CMAKE_SYSTEM_NAME) says it:
+#   cmake [-D table=TABLE] [-D case=CASE [-D target=TARGET] [-D row=FILE]] -P cases.cmake
 cmake_policy(VERSION 3.25)
 
 # The columns, after the name, and what each may hold.
-set(case_fields driver needs stdout status reason command)
+set(case_fields driver targets needs stdout status reason command)
 set(case_drivers cmake bash)
+set(case_targets all native posix)
 set(case_stdout_kinds "file|file:[1-9][0-9]*|pipe|terminal|full|closed|no-reader")
 
 function(read_cases)
@@ -43,10 +45,10 @@ function(read_cases)
 
         set(fields)
         set(rest "${line}")
-        foreach(field IN ITEMS name driver needs stdout status reason)
+        foreach(field IN ITEMS name driver targets needs stdout status reason)
             string(FIND "${rest}" "|" bar)
             if(bar EQUAL -1)
-                refuse("a row has 7 columns, split by |: name, driver, needs, stdout, status, reason, command")
+                refuse("a row has 8 columns, split by |: name, driver, targets, needs, stdout, status, reason, command")
             endif()
             string(SUBSTRING "${rest}" 0 ${bar} value)
             math(EXPR bar "${bar} + 1")
@@ -61,6 +63,8 @@ function(read_cases)
             refuse("there is a case named ${name} already")
         elseif(NOT driver IN_LIST case_drivers)
             refuse("'${driver}' is not a driver: cmake or bash")
+        elseif(NOT targets IN_LIST case_targets)
+            refuse("'${targets}' is not a set of targets: all, native or posix")
         elseif(NOT needs MATCHES "^(-|[A-Za-z0-9_.+-]+( +[A-Za-z0-9_.+-]+)*)$")
             refuse("'${needs}' is not a list of tools, or -")
         elseif(NOT stdout MATCHES "^(${case_stdout_kinds})$")
@@ -71,6 +75,8 @@ function(read_cases)
             refuse("the reason is empty; - stands for an empty standard error")
         elseif(command STREQUAL "")
             refuse("the command is empty")
+        elseif(needs MATCHES "(^| )(strace|valgrind)( |$)" AND NOT targets STREQUAL native)
+            refuse("strace and valgrind would trace the emulator, so the row is native")
         elseif(driver STREQUAL cmake AND NOT needs STREQUAL "-")
             refuse("the cmake driver runs the program alone, so the case can need no tool")
         elseif(driver STREQUAL cmake AND NOT stdout STREQUAL file)
@@ -79,7 +85,12 @@ function(read_cases)
             refuse("a command of the cmake driver starts with \"$drawers\"")
         endif()
         list(APPEND names ${name})
-        foreach(field IN LISTS case_fields)
+        set(reason_Windows "${reason}")
+        if(reason MATCHES "^(.+), Windows: (.+)$")
+            set(reason "${CMAKE_MATCH_1}")
+            set(reason_Windows "${CMAKE_MATCH_2}")
+        endif()
+        foreach(field IN LISTS case_fields ITEMS reason_Windows)
             set(case_${name}_${field} "${${field}}" PARENT_SCOPE)
         endforeach()
     endwhile()
@@ -92,6 +103,9 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
         return()
     elseif(NOT case IN_LIST cases)
         message(FATAL_ERROR "no such case: ${case}")
+    endif()
+    if(target STREQUAL Windows)
+        set(case_${case}_reason "${case_${case}_reason_Windows}")
     endif()
     set(text "")
     foreach(field IN LISTS case_fields)
