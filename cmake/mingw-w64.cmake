@@ -23,7 +23,13 @@ if(WINE AND WINESERVER)
     cmake_path(GET runtime PARENT_PATH runtime)
     set(prefix "${CMAKE_BINARY_DIR}/wine")
     set(DRAWERS_WINE_FOLDERS "${CMAKE_BINARY_DIR}/wine-tmp" "${CMAKE_BINARY_DIR}/wine-runtime")
-    set(wine_env "WINEPREFIX=${prefix}" "TMPDIR=${CMAKE_BINARY_DIR}/wine-tmp")
+    set(wine_env "WINEPREFIX=${prefix}")
+    # Debian's wine keeps its server's files in TMPDIR; its wine 10 (Debian 13's) aborts
+    # whenever TMPDIR is set, and then they go to /tmp/wine-*.
+    execute_process(COMMAND ${WINE} --version OUTPUT_VARIABLE wine_version ERROR_QUIET)
+    if(wine_version MATCHES "^wine-([0-9]+)" AND CMAKE_MATCH_1 LESS 10)
+        list(APPEND wine_env "TMPDIR=${CMAKE_BINARY_DIR}/wine-tmp")
+    endif()
     # env(1), not cmake -E env, which would open /dev/null where the case closed stdout.
     find_program(ENV_COMMAND env REQUIRED)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${ENV_COMMAND} -u DISPLAY -u WAYLAND_DISPLAY
