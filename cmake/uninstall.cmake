@@ -9,19 +9,9 @@ if(NOT EXISTS "${record}")
     message(FATAL_ERROR "uninstall: nothing has been installed from this build folder")
 endif()
 
-# A path may hold a ';', at which a list would split it: in a list it is held as this.
-string(ASCII 31 semicolon)
-macro(push list text)
-    string(REPLACE ";" "${semicolon}" encoded "${text}")
-    list(APPEND ${list} "${encoded}")
-endmacro()
-macro(pop text) # the other way
-    string(REPLACE "${semicolon}" ";" ${text} "${${text}}")
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/record-lines.cmake)
 
-file(READ "${record}" text)
-string(REPLACE ";" "${semicolon}" text "${text}")
-string(REPLACE "\n" ";" lines "${text}")
+read_record("${record}" lines)
 list(POP_FRONT lines first)
 pop(first)
 if(NOT first MATCHES "^prefix (/.*|[A-Za-z]:/.*)$")
