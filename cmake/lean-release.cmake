@@ -75,6 +75,8 @@ elseif(WIN32)
     # Every Windows image relocates, so there is no PIE to keep: static is the whole gain.
     lean_flag(link -static "-static|-shared")
     lean_flag(link LINKER:--gc-sections gc-sections)
+    # The linker dates the image by the clock, so that no two builds would be the same.
+    lean_flag(link LINKER:--no-insert-timestamp insert-timestamp)
 else()
     lean_flag(link -static-pie "-static|-shared|-no-pie")
     lean_flag(link LINKER:--gc-sections gc-sections)

@@ -56,7 +56,9 @@ endfunction()
 tree_state(before)
 file(GLOB_RECURSE files ${tree}/*)
 execute_process(COMMAND ${CHMOD} a-w ${files} COMMAND_ERROR_IS_FATAL ANY)
-step("configure" ${CMAKE_COMMAND} -S ${tree} -B ${work}/build -G ${generator} -DCMAKE_BUILD_TYPE=${config})
+# A plain build's tests, without the release tests, one of which is distcheck itself.
+step("configure" ${CMAKE_COMMAND} -S ${tree} -B ${work}/build -G ${generator} -DCMAKE_BUILD_TYPE=${config}
+    -DDRAWERS_RELEASE_TESTS=OFF)
 step("build" ${CMAKE_COMMAND} --build ${work}/build --config ${config})
 step("test" ${ctest} --test-dir ${work}/build -C ${config} -j 4 --output-on-failure --no-tests=error)
 step("install" ${CMAKE_COMMAND} --install ${work}/build --config ${config} --prefix ${work}/prefix)

@@ -1,10 +1,5 @@
 # Runs in cpack, once for each package, on the files it has staged and before it packs them:
-# the dates, the man page compressed, and for the .deb Debian's own files.
-
-# Dates come from the source, never the clock, unless the builder sets SOURCE_DATE_EPOCH.
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(ENV{SOURCE_DATE_EPOCH} ${CPACK_DRAWERS_SOURCE_DATE_EPOCH})
-endif()
+# the man page compressed, and for the .deb Debian's own files.
 
 set(root "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
 set(docdir "${root}/${CPACK_DRAWERS_DOCDIR}")

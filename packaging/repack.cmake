@@ -1,7 +1,7 @@
 # Runs in cpack, once for each package, after it is made: packs it again so that two builds
 # give the same bytes. cpack's .tar.gz follows the directory order of the file system, and its
 # .deb counts the size of directories in Installed-Size, which differs between file systems.
-# finish-staging.cmake has set SOURCE_DATE_EPOCH.
+# dates.cmake has set SOURCE_DATE_EPOCH.
 if(CPACK_GENERATOR STREQUAL TGZ)
     # Only GNU tar sorts its entries and sets their owner and date; elsewhere the archive stays
     # as cpack made it, which is whole but may differ in its order.
