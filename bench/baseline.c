@@ -1,4 +1,4 @@
-/* The same 12 lines and 11 writes as drawers, through C's stdio: the cost floor to compare with. */
+/* The same output in the same writes as drawers, through C's stdio: the cost floor to compare with. */
 #include <stdio.h>
 
 int main(void)

@@ -2,10 +2,27 @@
 # every row and fails with the table's line and the reason on the first that is wrong; it sets
 # `cases` to the names in order and case_NAME_FIELD for each field of each row, the reason as
 # the target says it in case_NAME_reason_Windows too. As a script it checks the table, and
-# writes one case's fields, a line each, into a file (for the bash driver) or to stderr, with
-# the reason as TARGET (a CMAKE_SYSTEM_NAME) says it:
+# writes one case's fields, a line each, then its time limit and output limit, into a file (for
+# the bash driver) or to stderr, with the reason as TARGET (a CMAKE_SYSTEM_NAME) says it:
 #   cmake [-D table=TABLE] [-D case=CASE [-D target=TARGET] [-D row=FILE]] -P cases.cmake
 cmake_policy(VERSION 3.25)
+
+# Every case ends well within these, which both drivers enforce: a program that hangs or never
+# stops writing is stopped by them instead of by the test harness, and the disk never fills.
+# RUN_CASE_SECONDS sets another time limit.
+set(case_default_seconds 10)
+set(case_output_kib 1024)
+# case_seconds(): case_seconds is the time limit of a case, or it fails naming what is wrong.
+function(case_seconds)
+    set(seconds ${case_default_seconds})
+    if(DEFINED ENV{RUN_CASE_SECONDS})
+        set(seconds "$ENV{RUN_CASE_SECONDS}")
+    endif()
+    if(NOT seconds MATCHES "^[1-9][0-9]*$")
+        message(FATAL_ERROR "RUN_CASE_SECONDS is a whole number of seconds, 1 or more, not '${seconds}'")
+    endif()
+    set(case_seconds ${seconds} PARENT_SCOPE)
+endfunction()
 
 # The columns, after the name, and what each may hold.
 set(case_fields driver targets needs stdout status reason command)
@@ -107,10 +124,12 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     if(target STREQUAL Windows)
         set(case_${case}_reason "${case_${case}_reason_Windows}")
     endif()
+    case_seconds()
     set(text "")
     foreach(field IN LISTS case_fields)
         string(APPEND text "${case_${case}_${field}}\n")
     endforeach()
+    string(APPEND text "${case_seconds}\n${case_output_kib}\n")
     if(row)
         file(WRITE "${row}" "${text}")
     else()

@@ -2,7 +2,7 @@
 # program builds (through the emulator of a cross build); on failure it shows what differs.
 # Usage: cmake -D case=CASE -D program=DRAWERS [-D emulator=COMMAND] -P run-case.cmake
 # It works in ./run-case.work, which it empties first, so each run needs a folder of its own:
-# CTest gives every test one. RUN_CASE_SECONDS sets the time limit of a case (10 s unless set).
+# CTest gives every test one. Its limits are cases.cmake's.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/cases.cmake)
 set(usage "usage: cmake -D case=CASE -D program=DRAWERS [-D emulator=COMMAND] -P run-case.cmake")
@@ -16,13 +16,8 @@ endif()
 if(NOT EXISTS "${program}")
     message(FATAL_ERROR "no such program: ${program}")
 endif()
-set(seconds 10)
-if(DEFINED ENV{RUN_CASE_SECONDS})
-    set(seconds "$ENV{RUN_CASE_SECONDS}")
-endif()
-if(NOT seconds MATCHES "^[1-9][0-9]*$")
-    message(FATAL_ERROR "RUN_CASE_SECONDS is a whole number of seconds, 1 or more, not '${seconds}'")
-endif()
+case_seconds()
+set(seconds ${case_seconds})
 
 # The command is the program, its arguments and at most one <FILE.
 separate_arguments(words UNIX_COMMAND "${case_${case}_command}")
@@ -48,7 +43,7 @@ file(MAKE_DIRECTORY "${work}")
 # time, with each file it writes limited to one KiB past the limit, so that a runaway is told
 # from output of exactly the limit; execute_process's own limit is only the last resort. On
 # Windows, execute_process alone bounds it, and ends the program when its time is up.
-set(max_kib 1024)
+set(max_kib ${case_output_kib})
 set(contain)
 set(backstop ${seconds})
 if(CMAKE_HOST_UNIX)
