@@ -67,11 +67,19 @@ function(copy_source folder)
         file(COPY "${source}/${entry}" DESTINATION "${folder}")
     endforeach()
 endfunction()
-# listing(ARCHIVE VAR): VAR is a list of "MODE OWNER GROUP NAME", one for each entry.
+# listing(ARCHIVE VAR): VAR is a list of "MODE OWNER GROUP NAME", one for each entry. The
+# archive is named relative to its folder: in the C locale, CMake's archive reader reads
+# nothing, and says nothing, from a path that is not ASCII.
 function(listing archive var)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E tar tvf "${archive}" OUTPUT_VARIABLE out RESULT_VARIABLE failed)
+    cmake_path(GET archive PARENT_PATH folder)
+    cmake_path(GET archive FILENAME name)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E tar tvf "${name}" WORKING_DIRECTORY "${folder}"
+        OUTPUT_VARIABLE out RESULT_VARIABLE failed)
     if(failed)
         fail("cannot list ${archive}")
+    endif()
+    if(out STREQUAL "")
+        fail("${archive} lists no entries")
     endif()
     string(REGEX REPLACE "\n$" "" out "${out}")
     string(REPLACE "\n" ";" lines "${out}")
@@ -149,7 +157,7 @@ macro(packages folder)
         fail("cpack made no ${archive}")
     endif()
 endmacro()
-# unpack(ARCHIVE FOLDER): by a relative name, which CMake's reader takes in any locale.
+# unpack(ARCHIVE FOLDER): by a relative name, as listing() says.
 function(unpack archive folder)
     file(MAKE_DIRECTORY "${folder}")
     file(RELATIVE_PATH relative "${folder}" "${archive}")
