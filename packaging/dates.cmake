@@ -5,3 +5,7 @@
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     set(ENV{SOURCE_DATE_EPOCH} ${CPACK_DRAWERS_SOURCE_DATE_EPOCH})
 endif()
+# A .zip holds each date as a local time, of the time zone cpack runs in.
+if(CPACK_GENERATOR STREQUAL ZIP)
+    set(ENV{TZ} UTC)
+endif()

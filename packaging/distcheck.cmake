@@ -9,6 +9,7 @@
 # Usage: cmake -D git=GIT -D source=DIR -D name=NAME -D output_dir=DIR -D ctest=CTEST -D generator=G
 #        [-D config=CONFIG] -P distcheck.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/dist.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake)
 find_program(CHMOD chmod)
 if(NOT CHMOD)
     message(FATAL_ERROR "distcheck: chmod is needed to make the source tree read-only, and was not found")
@@ -31,7 +32,8 @@ endif()
 
 # Every file of the tree with its hash, to hold the tree after the build to.
 function(tree_state var)
-    file(GLOB_RECURSE files LIST_DIRECTORIES true RELATIVE ${tree} ${tree}/*)
+    glob_pattern("${tree}" pattern)
+    file(GLOB_RECURSE files LIST_DIRECTORIES true RELATIVE ${tree} ${pattern}/*)
     set(state "")
     foreach(file IN LISTS files)
         set(hash folder)
@@ -54,7 +56,8 @@ function(step what)
 endfunction()
 
 tree_state(before)
-file(GLOB_RECURSE files ${tree}/*)
+glob_pattern("${tree}" pattern)
+file(GLOB_RECURSE files ${pattern}/*)
 execute_process(COMMAND ${CHMOD} a-w ${files} COMMAND_ERROR_IS_FATAL ANY)
 # A plain build's tests, without the release tests, one of which is distcheck itself.
 step("configure" ${CMAKE_COMMAND} -S ${tree} -B ${work}/build -G ${generator} -DCMAKE_BUILD_TYPE=${config}
@@ -64,7 +67,8 @@ step("test" ${ctest} --test-dir ${work}/build -C ${config} -j 4 --output-on-fail
 step("install" ${CMAKE_COMMAND} --install ${work}/build --config ${config} --prefix ${work}/prefix)
 step("uninstall" ${CMAKE_COMMAND} --build ${work}/build --config ${config} --target uninstall)
 
-file(GLOB_RECURSE left LIST_DIRECTORIES true ${work}/prefix/*)
+glob_pattern("${work}/prefix" pattern)
+file(GLOB_RECURSE left LIST_DIRECTORIES true ${pattern}/*)
 if(left)
     list(JOIN left "\n  " left)
     fail("the uninstall left these behind:\n  ${left}\n")

@@ -1,5 +1,5 @@
 # Runs in cpack, once for each package, on the files it has staged and before it packs them:
-# the man page compressed, and for the .deb Debian's own files.
+# the man page compressed, the modes set, and for the .deb Debian's own files.
 
 set(root "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
 set(docdir "${root}/${CPACK_DRAWERS_DOCDIR}")
@@ -21,6 +21,16 @@ if(CPACK_DRAWERS_OBJCOPY AND EXISTS "${program}")
         execute_process(COMMAND "${CPACK_DRAWERS_OBJCOPY}" --remove-section=.comment "${program}"
             COMMAND_ERROR_IS_FATAL ANY)
     endif()
+endif()
+
+# Modes as a umask of 022 gives them, whatever the builder's: the program rwxr-xr-x, every other
+# file rw-r--r--; a .zip, and a .tar.gz left as cpack makes it, are packed with these.
+set(read OWNER_READ GROUP_READ WORLD_READ)
+set(run OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
+file(CHMOD_RECURSE "${CPACK_TEMPORARY_DIRECTORY}" FILE_PERMISSIONS ${read} OWNER_WRITE
+    DIRECTORY_PERMISSIONS ${read} OWNER_WRITE ${run})
+if(EXISTS "${program}")
+    file(CHMOD "${program}" PERMISSIONS ${read} OWNER_WRITE ${run})
 endif()
 
 if(NOT CPACK_GENERATOR STREQUAL DEB)

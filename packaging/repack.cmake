@@ -38,7 +38,8 @@ else()
     run(${CPACK_DRAWERS_DPKG_DEB} --raw-extract "${CPACK_PACKAGE_FILES}" "${tree}")
 endif()
 
-# Modes as a umask of 022 gives them, whatever the builder's.
+# Modes as finish-staging.cmake set them, which the .deb's extraction has put under the
+# builder's umask.
 run(${CHMOD} -R u=rwX,go=rX "${tree}")
 
 if(CPACK_GENERATOR STREQUAL TGZ)

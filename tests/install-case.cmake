@@ -5,6 +5,7 @@
 #        -P install-case.cmake
 # It works in ./install-case.work, which it empties first.
 cmake_minimum_required(VERSION 3.25)
+include("${source}/cmake/paths.cmake")
 unset(ENV{DESTDIR}) # a packager's would send every case elsewhere
 set(work "${CMAKE_CURRENT_BINARY_DIR}/install-case.work")
 file(REMOVE_RECURSE "${work}")
@@ -37,7 +38,8 @@ function(uninstall)
 endfunction()
 # tree(FOLDER VAR): every path below FOLDER, relative to it, a folder with a / after it.
 function(tree folder var)
-    file(GLOB_RECURSE paths LIST_DIRECTORIES true RELATIVE "${folder}" "${folder}/*")
+    glob_pattern("${folder}" pattern)
+    file(GLOB_RECURSE paths LIST_DIRECTORIES true RELATIVE "${folder}" "${pattern}/*")
     list(SORT paths)
     set(text "")
     foreach(path IN LISTS paths)
@@ -80,6 +82,19 @@ if(case STREQUAL "odd-name")
     uninstall()
     expect_ok(uninstall)
     expect_tree("${work}" "")
+elseif(case STREQUAL "pattern-characters")
+    # A prefix whose name is a pattern to a glob: a folder the install made, which the user has
+    # put a file into since, is seen as the folder it is, not empty, and kept with the file.
+    set(prefix "${work}/[x]")
+    if(NOT CMAKE_HOST_WIN32) # whose names cannot hold * or ?
+        string(APPEND prefix " *?")
+    endif()
+    install("${prefix}")
+    expect_ok(install)
+    file(WRITE "${prefix}/bin/mine" "the user's\n")
+    uninstall()
+    expect_ok(uninstall)
+    expect_tree("${prefix}" "bin/\nbin/mine\n")
 elseif(case STREQUAL "folders-there")
     # Folders there before the install stay, empty or not; those it made go, and a second
     # install into the same prefix leaves them the first one's to remove.
