@@ -26,6 +26,8 @@ endif()
 set(date $ENV{SOURCE_DATE_EPOCH})
 cmake_path(GET CPACK_TEMPORARY_DIRECTORY PARENT_PATH staging)
 set(tree "${staging}/repack")
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake)
+glob_pattern("${tree}" tree_pattern)
 file(REMOVE_RECURSE "${tree}")
 function(run)
     execute_process(COMMAND ${ARGV} COMMAND_ERROR_IS_FATAL ANY)
@@ -36,6 +38,15 @@ if(CPACK_GENERATOR STREQUAL TGZ)
     cmake_path(GET CPACK_TEMPORARY_DIRECTORY FILENAME top)
 else()
     run(${CPACK_DRAWERS_DPKG_DEB} --raw-extract "${CPACK_PACKAGE_FILES}" "${tree}")
+    # CPack's .deb generator globs its staging folder, and packs nothing from a path that a
+    # glob reads as a pattern: a failure, not an empty package.
+    file(GLOB_RECURSE packed "${tree_pattern}/*")
+    list(FILTER packed EXCLUDE REGEX "/DEBIAN/[^/]*$")
+    if(NOT packed)
+        file(REMOVE "${CPACK_PACKAGE_FILES}")
+        message(FATAL_ERROR "cpack made an empty .deb, as it does where the build folder's path has [, ], * or ?; "
+            "build in another folder")
+    endif()
 endif()
 
 # Modes as finish-staging.cmake set them, which the .deb's extraction has put under the
@@ -51,7 +62,7 @@ if(CPACK_GENERATOR STREQUAL TGZ)
     file(RENAME "${staging}/repack.tar.gz" "${CPACK_PACKAGE_FILES}")
 else()
     # As dpkg-gencontrol counts: each file in KiB, rounded up, and 1 for each other entry.
-    file(GLOB_RECURSE entries RELATIVE "${tree}" LIST_DIRECTORIES true "${tree}/*")
+    file(GLOB_RECURSE entries RELATIVE "${tree}" LIST_DIRECTORIES true "${tree_pattern}/*")
     list(FILTER entries EXCLUDE REGEX "^DEBIAN(/|$)")
     set(kib 0)
     foreach(entry IN LISTS entries)
@@ -72,7 +83,7 @@ else()
     file(WRITE "${tree}/DEBIAN/control" "${control}")
     # dpkg-deb only lowers a date later than SOURCE_DATE_EPOCH to it, so every entry is given
     # the date first: a release dated ahead of the clock would otherwise carry the clock.
-    file(GLOB_RECURSE all LIST_DIRECTORIES true "${tree}/*")
+    file(GLOB_RECURSE all LIST_DIRECTORIES true "${tree_pattern}/*")
     run(${TOUCH} -h -d @${date} "${tree}" ${all})
     run(${CPACK_DRAWERS_DPKG_DEB} --root-owner-group -Zgzip --build "${tree}" "${staging}/repack.deb")
     file(RENAME "${staging}/repack.deb" "${CPACK_PACKAGE_FILES}")
