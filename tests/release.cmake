@@ -52,6 +52,7 @@ set(toolchain [=[@CMAKE_TOOLCHAIN_FILE@]=])
 set(compiler [=[@CMAKE_CXX_COMPILER@]=])
 set(cxx_flags [=[@CMAKE_CXX_FLAGS@]=])
 set(link_flags [=[@CMAKE_EXE_LINKER_FLAGS@]=])
+set(find_in_system_path [=[@CMAKE_FIND_USE_CMAKE_SYSTEM_PATH@]=])
 set(executable_suffix [=[@CMAKE_EXECUTABLE_SUFFIX@]=])
 set(cpack [=[@CMAKE_CPACK_COMMAND@]=])
 set(ctest [=[@CMAKE_CTEST_COMMAND@]=])
@@ -65,8 +66,9 @@ set(static @static@)
 set(static_pie @static_pie@)
 set(relro @relro@)
 set(now @now@)
-# The packaged program's budget: a static program with the whole C and C++ runtime it uses.
-set(size_budget 1500000)
+# The packaged program's budget: a static program with what it uses of the C and C++ runtime
+# (1.4 MB on Debian 12 and 13; MinGW-w64's, 1.6 MB on Debian 13).
+set(size_budget 2000000)
 ]==] @ONLY)
 
 # add_release_test(CHECK [LABEL...]): the test release-CHECK.
