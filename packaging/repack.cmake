@@ -7,13 +7,12 @@ if(CPACK_GENERATOR STREQUAL TGZ)
     # as cpack made it, which is whole but may differ in its order.
     find_program(TAR NAMES gtar tar)
     find_program(GZIP gzip)
-    find_program(CHMOD chmod)
     if(TAR)
         execute_process(COMMAND ${TAR} --version OUTPUT_VARIABLE tar_version ERROR_QUIET)
     endif()
-    if(NOT (tar_version MATCHES "GNU tar" AND GZIP AND CHMOD))
+    if(NOT (tar_version MATCHES "GNU tar" AND GZIP))
         cmake_path(GET CPACK_PACKAGE_FILES FILENAME package)
-        message(STATUS "${package} is left as cpack made it, its entries unsorted: repacking needs GNU tar, gzip and chmod")
+        message(STATUS "${package} is left as cpack made it, its entries unsorted: repacking needs GNU tar and gzip")
         return()
     endif()
 elseif(CPACK_GENERATOR STREQUAL DEB)
@@ -34,6 +33,7 @@ function(run)
 endfunction()
 
 if(CPACK_GENERATOR STREQUAL TGZ)
+    # With the modes that finish-staging.cmake set, which the copy keeps.
     file(COPY "${CPACK_TEMPORARY_DIRECTORY}" DESTINATION "${tree}")
     cmake_path(GET CPACK_TEMPORARY_DIRECTORY FILENAME top)
 else()
@@ -47,11 +47,10 @@ else()
         message(FATAL_ERROR "cpack made an empty .deb, as it does where the build folder's path has [, ], * or ?; "
             "build in another folder")
     endif()
+    # Modes as finish-staging.cmake set them, which the extraction has put under the
+    # builder's umask.
+    run(${CHMOD} -R u=rwX,go=rX "${tree}")
 endif()
-
-# Modes as finish-staging.cmake set them, which the .deb's extraction has put under the
-# builder's umask.
-run(${CHMOD} -R u=rwX,go=rX "${tree}")
 
 if(CPACK_GENERATOR STREQUAL TGZ)
     run(${TAR} --sort=name --format=gnu --owner=0 --group=0 --numeric-owner --mtime=@${date}

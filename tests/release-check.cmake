@@ -177,7 +177,8 @@ function(unpack archive folder)
         fail("cannot unpack ${archive}")
     endif()
 endfunction()
-# deb_parts(DEB FOLDER): its members unpacked in FOLDER, data.tar.* as data.tar, and control read.
+# deb_parts(DEB FOLDER): its members unpacked in FOLDER; data is its data.tar.*, control the
+# text of its control file.
 function(deb_parts deb folder)
     unpack("${deb}" "${folder}")
     glob_pattern("${folder}" pattern)
@@ -190,6 +191,12 @@ function(deb_parts deb folder)
     file(READ "${folder}/control/control" control)
     set(data "${data}" PARENT_SCOPE)
     set(control "${control}" PARENT_SCOPE)
+endfunction()
+# git_in(FOLDER ARGUMENT...): runs git there, its output in git_said.
+function(git_in folder)
+    execute_process(COMMAND "${git}" ${ARGN} WORKING_DIRECTORY "${folder}" OUTPUT_VARIABLE out
+        OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(git_said "${out}" PARENT_SCOPE)
 endfunction()
 # debian_architecture(PROGRAM VAR): the Debian architecture of an ELF program, from its header.
 function(debian_architecture program var)
@@ -525,11 +532,6 @@ elseif(check STREQUAL "source-tarball")
         set(dist_failed "${failed}" PARENT_SCOPE)
         set(dist_said "${out}${err}" PARENT_SCOPE)
     endfunction()
-    function(git_in folder)
-        execute_process(COMMAND "${git}" ${ARGN} WORKING_DIRECTORY "${folder}" OUTPUT_VARIABLE out
-            OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-        set(git_said "${out}" PARENT_SCOPE)
-    endfunction()
     git_in("${source}" log -1 --format=%ct HEAD)
     set(commit_date "${git_said}")
     git_in("${source}" show HEAD:packaging/changelog)
@@ -610,10 +612,9 @@ elseif(check MATCHES "^distcheck(-missing-file)?$")
     set(from "${source}")
     if(check STREQUAL distcheck-missing-file)
         set(from "${work}/missing")
-        execute_process(COMMAND "${git}" clone -q "${source}" "${from}" COMMAND_ERROR_IS_FATAL ANY)
-        execute_process(COMMAND "${git}" rm -q --cached drawers.1.in WORKING_DIRECTORY "${from}" COMMAND_ERROR_IS_FATAL ANY)
-        execute_process(COMMAND "${git}" -c user.name=test -c user.email=test@invalid commit -q -m "leave the man page out"
-            WORKING_DIRECTORY "${from}" COMMAND_ERROR_IS_FATAL ANY)
+        git_in("${work}" clone -q "${source}" "${from}")
+        git_in("${from}" rm -q --cached drawers.1.in)
+        git_in("${from}" -c user.name=test -c user.email=test@invalid commit -q -m "leave the man page out")
     endif()
     execute_process(COMMAND ${CMAKE_COMMAND} "-Dgit=${git}" "-Dsource=${from}" -Dname=drawers "-Doutput_dir=${work}"
             "-Dctest=${ctest}" "-Dgenerator=${generator}" -Dconfig=${config} -P "${source}/packaging/distcheck.cmake"

@@ -3,7 +3,6 @@
 # distcheck's own do not. Each runs tests/release-check.cmake in a folder of its own; those that
 # need git run only in a checkout, and those that build whole trees are labelled heavy.
 include(CheckLinkerFlag)
-find_package(Git QUIET)
 find_program(DRAWERS_GZIP gzip)
 find_program(DRAWERS_STRACE strace)
 find_program(DRAWERS_DPKG_PARSECHANGELOG dpkg-parsechangelog)
@@ -108,7 +107,7 @@ if(DRAWERS_DPKG_PARSECHANGELOG)
 else()
     list(APPEND left_out "release-changelog-dpkg: dpkg-parsechangelog was not found")
 endif()
-if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+if(git_checkout) # as tests/CMakeLists.txt found
     add_release_test(source-tarball)
     if(NOT CMAKE_CROSSCOMPILING) # distcheck builds for the host
         add_release_test(distcheck heavy)
