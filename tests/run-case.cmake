@@ -64,6 +64,12 @@ endif()
 cmake_language(EVAL CODE "
     execute_process(COMMAND ${command} TIMEOUT ${backstop}
         OUTPUT_FILE [==[${work}/stdout]==] ERROR_FILE [==[${work}/stderr]==] RESULT_VARIABLE status)")
+# The backstop ends contain alone, perhaps in the midst of ending the case (a loaded machine
+# can make it that slow): what the case left is ended here, from contain's own files.
+if(contain AND status MATCHES "timeout")
+    list(GET contain 1 contain_script)
+    execute_process(COMMAND sh ${contain_script} --stop ${work}/contain)
+endif()
 
 # Read back byte by byte, because both execute_process and file(READ) drop the carriage return
 # of a CR LF line end.
