@@ -13,7 +13,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Quiet, with a prefix of the build folder's own rather than the user's, and able to find the
 # MinGW runtime's DLLs, which a build not linked statically needs. It needs no desktop and
 # writes nothing into the user's home: the display is unset, the menu builder is off, and the
-# server's files and the runtime folder are in the build folder too. The tests make those
+# server's files, the runtime folder and the cache (fontconfig's, where the system has none
+# built) are in the build folder too. The tests make those
 # folders (DRAWERS_WINE_FOLDERS), and start the server before any case runs.
 find_program(WINE NAMES wine64 wine PATHS /usr/lib/wine)
 find_program(WINESERVER wineserver PATHS /usr/lib/wine)
@@ -22,7 +23,8 @@ if(WINE AND WINESERVER)
         OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
     cmake_path(GET runtime PARENT_PATH runtime)
     set(prefix "${CMAKE_BINARY_DIR}/wine")
-    set(DRAWERS_WINE_FOLDERS "${CMAKE_BINARY_DIR}/wine-tmp" "${CMAKE_BINARY_DIR}/wine-runtime")
+    set(DRAWERS_WINE_FOLDERS "${CMAKE_BINARY_DIR}/wine-tmp" "${CMAKE_BINARY_DIR}/wine-runtime"
+        "${CMAKE_BINARY_DIR}/wine-cache")
     set(wine_env "WINEPREFIX=${prefix}")
     # Debian's wine keeps its server's files in TMPDIR; its wine 10 (Debian 13's) aborts
     # whenever TMPDIR is set, and then they go to /tmp/wine-*.
@@ -33,7 +35,8 @@ if(WINE AND WINESERVER)
     # env(1), not cmake -E env, which would open /dev/null where the case closed stdout.
     find_program(ENV_COMMAND env REQUIRED)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${ENV_COMMAND} -u DISPLAY -u WAYLAND_DISPLAY
-        ${wine_env} "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/wine-runtime" WINEDEBUG=-all
+        ${wine_env} "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/wine-runtime" "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/wine-cache"
+        WINEDEBUG=-all
         WINEDLLOVERRIDES=winemenubuilder.exe=d "WINEPATH=${runtime}\\;${CMAKE_FIND_ROOT_PATH}/lib" ${WINE})
     set(DRAWERS_WINESERVER ${ENV_COMMAND} ${wine_env} ${WINESERVER})
 else()
