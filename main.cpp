@@ -1,17 +1,36 @@
+#include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #endif
+
+// The output goes through the C library's stdout, not iostream: iostream's start-up builds
+// the locale and its facets, which would cost a statically linked program more than all of
+// its writes, and carry most of the C++ runtime's locale code into it.
 
 class Drawer {
 public:
     std::int32_t gold = 0;
     std::int32_t silver = 0;
 };
+
+namespace {
+
+// Ends a line and flushes it, so that a reader sees each line as soon as it is whole. The first
+// failed write ends the run there: the C library would try its lost bytes again at the next
+// flush, and at exit, so _Exit leaves stdout as it is, and errno still holds that write's reason.
+void endLine()
+{
+    if (std::ferror(stdout) != 0 || std::fputc('\n', stdout) == EOF || std::fflush(stdout) == EOF) {
+        std::perror("drawers: write error");
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+} // namespace
 
 int main()
 {
@@ -28,14 +47,16 @@ int main()
     filingCabinet[1].gold = 10;
     filingCabinet[1].silver = 13;
 
-    // Each line is flushed when it ends, by std::endl, so a reader sees it as soon as it is whole;
-    // the empty second line has no std::endl of its own and goes out with the heading after it.
-    std::cout << "Drawer 1 has gold = " << filingCabinet[1].gold
-              << " and silver = " << filingCabinet[1].silver << std::endl;
-    std::cout << "\nPrinting via for loop: " << std::endl;
+    std::printf("Drawer 1 has gold = %" PRId32 " and silver = %" PRId32, filingCabinet[1].gold,
+                filingCabinet[1].silver);
+    endLine();
+    // The empty second line has no line end of its own: it goes out with the heading after it.
+    std::printf("\nPrinting via for loop: ");
+    endLine();
     for (int d = 0; d < 4; ++d) {
-        std::cout << "Drawer #" << d << " has gold = " << filingCabinet[d].gold
-                  << " and silver = " << filingCabinet[d].silver << std::endl;
+        std::printf("Drawer #%d has gold = %" PRId32 " and silver = %" PRId32, d, filingCabinet[d].gold,
+                    filingCabinet[d].silver);
+        endLine();
     }
 
     constexpr int rowCount = 2;
@@ -44,22 +65,19 @@ int main()
     dresser[0][0].gold = 10;
     dresser[0][0].silver = 13;
 
-    std::cout << "---------------------" << std::endl;
-    std::cout << "Here are my Drawers!" << std::endl;
-    std::cout << "---------------------" << std::endl;
+    std::printf("---------------------");
+    endLine();
+    std::printf("Here are my Drawers!");
+    endLine();
+    std::printf("---------------------");
+    endLine();
     for (int row = 0; row < rowCount; ++row) {
         for (int col = 0; col < colCount; ++col) {
             const bool occupied = dresser[row][col].gold > 0 || dresser[row][col].silver > 0;
-            std::cout << (occupied ? '$' : '-');
+            std::printf("%c", occupied ? '$' : '-');
         }
-        std::cout << std::endl;
+        endLine();
     }
 
-    // The first failed write leaves the stream bad and nothing is written after it,
-    // so errno still holds the system's reason for perror to name.
-    if (!std::cout) {
-        std::perror("drawers: write error");
-        return EXIT_FAILURE;
-    }
     return EXIT_SUCCESS;
 }

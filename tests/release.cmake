@@ -65,9 +65,9 @@ set(static @static@)
 set(static_pie @static_pie@)
 set(relro @relro@)
 set(now @now@)
-# The packaged program's budget: a static program with what it uses of the C and C++ runtime
-# (1.4 MB on Debian 12 and 13; MinGW-w64's, 1.6 MB on Debian 13).
-set(size_budget 2000000)
+# The packaged program's budget: a static program with what it uses of the C runtime (0.7 MB
+# on Debian 12; MinGW-w64's, which takes the C library from Windows, 40 KB).
+set(size_budget 1000000)
 ]==] @ONLY)
 
 # add_release_test(CHECK [LABEL...]): the test release-CHECK.
