@@ -3,7 +3,10 @@
 # changed since (another install or a package now owns it) is left alone and named. Nothing
 # outside the recorded prefix is touched: a line of the record that names a path elsewhere is
 # refused. A line refused, or a file or folder that cannot be checked or removed, fails the
-# uninstall once the rest is done, and the record is kept so that it can be run again.
+# uninstall once the rest is done, and the record is kept so that it can be run again. A record
+# still marked unfinished is a failed or stopped install's: what it names is removed as ever, with
+# a warning that the file being placed when it stopped is not named. With no record, or nothing
+# left to remove, it says so and succeeds. Paths are data throughout (cmake/paths.cmake).
 cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${record}")
     message(STATUS "uninstall: nothing to remove: no install from this build folder is recorded")
