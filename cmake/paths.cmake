@@ -1,6 +1,123 @@
+# Helpers for scripts that handle paths as data. CMake reads some characters of a list as its
+# own: ';' splits an item, '[' and ']' hold a ';' inside them, and '\' before a ';' joins two
+# items. So a path in a list is held encoded, with none of those four in it (path_encode), and
+# decoded where it is used (path_decode); the encoding is reversible for any string. Emptiness
+# is tested with STREQUAL "", since a bare if() takes a name that ends in -NOTFOUND for false.
+
 # glob_pattern(PATH VAR): VAR is PATH as a pattern of file(GLOB) that matches PATH alone, so
 # that a folder whose name holds [, ], * or ? is globbed as the folder it is.
 function(glob_pattern path var)
     string(REGEX REPLACE "([][*?])" "[\\1]" pattern "${path}")
     set(${var} "${pattern}" PARENT_SCOPE)
+endfunction()
+
+# The escape byte, written as itself followed by a digit: 0 for the byte itself, then one each
+# for the characters that a list reads.
+string(ASCII 31 path_escape)
+
+# path_encode(VAR TEXT) and path_decode(VAR): TEXT with ; [ ] \ replaced, and back in place.
+function(path_encode var text)
+    string(REPLACE "${path_escape}" "${path_escape}0" text "${text}")
+    string(REPLACE ";" "${path_escape}1" text "${text}")
+    string(REPLACE "[" "${path_escape}2" text "${text}")
+    string(REPLACE "]" "${path_escape}3" text "${text}")
+    string(REPLACE "\\" "${path_escape}4" text "${text}")
+    set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+function(path_decode var)
+    set(text "${${var}}")
+    string(REPLACE "${path_escape}1" ";" text "${text}")
+    string(REPLACE "${path_escape}2" "[" text "${text}")
+    string(REPLACE "${path_escape}3" "]" text "${text}")
+    string(REPLACE "${path_escape}4" "\\" text "${text}")
+    string(REPLACE "${path_escape}0" "${path_escape}" text "${text}")
+    set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# path_push(LIST TEXT): appends TEXT, encoded, to LIST.
+function(path_push list text)
+    path_encode(text "${text}")
+    set(items "${${list}}")
+    list(APPEND items "${text}")
+    set(${list} "${items}" PARENT_SCOPE)
+endfunction()
+
+# path_lines(VAR TEXT): VAR is the list of TEXT's lines, each encoded.
+function(path_lines var text)
+    path_encode(text "${text}")
+    string(REPLACE "\n" ";" text "${text}")
+    set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# path_entries(VAR FOLDER): VAR is the list of FOLDER's entries (hidden ones too, links not
+# followed), each a path that starts with FOLDER, encoded. file(GLOB) joins them with ';', but
+# since a name holds no '/', only a ';' followed by FOLDER and a '/' can start an entry.
+function(path_entries var folder)
+    glob_pattern("${folder}" pattern)
+    file(GLOB found LIST_DIRECTORIES true "${pattern}/*" "${pattern}/.*")
+    path_encode(found "${found}")
+    path_encode(start "${folder}/")
+    string(REPLACE "${path_escape}1${start}" ";${start}" found "${found}")
+    set(${var} "${found}" PARENT_SCOPE)
+endfunction()
+
+# path_refuse(WHAT PATH): stops, naming the character, if PATH holds one that an install cannot
+# place: '\', which CMake's install takes for a '/', or a line break, which the install record
+# cannot hold. Nothing has been written yet when it is called.
+function(path_refuse what path)
+    set(name "")
+    string(FIND "${path}" "\\" backslash)
+    string(FIND "${path}" "\n" line_break)
+    if(NOT backslash EQUAL -1)
+        set(name "a backslash ('\\'), which CMake's install takes for a '/'")
+    elseif(NOT line_break EQUAL -1)
+        set(name "a line break, which the install record cannot hold")
+    endif()
+    if(NOT name STREQUAL "")
+        message(FATAL_ERROR "install: ${what} has ${name}; nothing was installed. Choose another than:\n  ${path}")
+    endif()
+endfunction()
+
+# real_path(PATH VAR): VAR is PATH with its symbolic links followed, as far as it exists; the
+# part that does not exist (a folder an earlier uninstall removed) is kept as written.
+function(real_path path var)
+    set(rest "")
+    while(NOT EXISTS "${path}" AND NOT IS_SYMLINK "${path}")
+        cmake_path(GET path PARENT_PATH parent)
+        cmake_path(GET path FILENAME name)
+        if(parent STREQUAL path OR name STREQUAL "")
+            break()
+        endif()
+        set(rest "/${name}${rest}")
+        set(path "${parent}")
+    endwhile()
+    if(EXISTS "${path}" OR IS_SYMLINK "${path}")
+        file(REAL_PATH "${path}" path)
+    endif()
+    set(${var} "${path}${rest}" PARENT_SCOPE)
+endfunction()
+
+# bracket_equals(VAR TEXT): VAR is a run of '=' longer than any that follows a ']' in TEXT, so
+# that a bracket argument made with it holds TEXT, or TEXT followed by a '/' and more.
+function(bracket_equals var text)
+    set(equals "")
+    string(FIND "${text}]" "]]" at)
+    while(NOT at EQUAL -1)
+        string(APPEND equals "=")
+        string(FIND "${text}]" "]${equals}]" at)
+    endwhile()
+    set(${var} "${equals}" PARENT_SCOPE)
+endfunction()
+
+# cmake_quoted(VAR TEXT): VAR is TEXT as a bracket argument that CMake reads back unchanged,
+# for code that is written out (install(CODE)): a leading line break is doubled (the first is
+# dropped when read), and '$<' is kept from the generator expressions that install(CODE)
+# evaluates.
+function(cmake_quoted var text)
+    bracket_equals(equals "${text}")
+    if(text MATCHES "^\n")
+        set(text "\n${text}")
+    endif()
+    string(REPLACE "$<" "$<1:$>$<1:<>" text "${text}")
+    set(${var} "[${equals}[${text}]${equals}]" PARENT_SCOPE)
 endfunction()

@@ -1,13 +1,16 @@
-# Runs twice in an install from the top-level build: first, before any file is put in place,
-# to note which of the install's folders do not exist yet; last, to write the build folder's
-# install record, which the uninstall target reads. The record names the prefix, each file the
-# install put in place with its hash, and each folder it created, so that uninstall removes
-# that and nothing else. Paths are made absolute here, where a relative DESTDIR or prefix means
-# what it meant for the install. The install manifest cannot serve, because cpack's own installs
-# into its staging folder overwrite it.
-# Set by the install(CODE) before it: stage (before or after), record, and folders (the
-# install's destinations, relative to the prefix or absolute).
+# Runs in an install from the top-level build, to keep the build folder's install record, which
+# the uninstall target reads: first (stage before), before any file is put in place; after each
+# install rule (stage placed); and last (stage after). The record names the prefix, each folder
+# the install creates, and each file it put in place with its hash, so that uninstall removes
+# that and nothing else. It is written first, marked unfinished, and a file's line is added as
+# soon as the file is in place, so that after a failed or interrupted install the record is
+# still this install's, never an older one's. Paths are made absolute here, where a relative
+# DESTDIR or prefix means what it meant for the install. The install manifest cannot serve,
+# because cpack's own installs into its staging folder overwrite it.
+# Set by the install(CODE) before it: stage, record, and folders (the install's destinations,
+# relative to the prefix or absolute, as a list of paths encoded by path_encode).
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/paths.cmake)
 
 # dest(PATH VAR): PATH, relative to the prefix or absolute, where this install puts it.
 function(dest path var)
@@ -21,85 +24,90 @@ function(dest path var)
     set(${var} "${path}" PARENT_SCOPE)
 endfunction()
 
-include(${CMAKE_CURRENT_LIST_DIR}/record-lines.cmake)
-
-dest("" prefix)
-if(prefix MATCHES "/_CPack_Packages/")
-    return()
-endif()
-
-if(stage STREQUAL before)
-    if(prefix MATCHES "\n")
-        message(FATAL_ERROR "install: the prefix has a line break in its name, which the install record "
-            "cannot hold; nothing was installed. Choose another prefix than:\n  ${prefix}")
+if(stage STREQUAL "before")
+    set(drawers_recording OFF)
+    dest("" drawers_prefix)
+    if(drawers_prefix MATCHES "/_CPack_Packages/")
+        return()
     endif()
+    path_refuse("DESTDIR" "$ENV{DESTDIR}")
+    path_refuse("the prefix" "${drawers_prefix}")
     # A folder is the install's own when it is missing now: each destination and the folders
     # above it, up to the prefix, or to an absolute destination itself.
-    set(drawers_created_folders)
+    set(drawers_record "prefix ${drawers_prefix}\n")
+    set(created)
     foreach(folder IN LISTS folders)
-        set(top "${prefix}")
+        path_decode(folder)
+        set(top "${drawers_prefix}")
         if(IS_ABSOLUTE "${folder}")
             dest("${folder}" top)
+            path_refuse("the install folder" "${top}")
+            string(APPEND drawers_record "root ${top}\n")
         endif()
         dest("${folder}" folder)
         cmake_path(IS_PREFIX top "${folder}" NORMALIZE inside)
-        while(inside AND NOT EXISTS "${folder}")
-            push(drawers_created_folders "${folder}")
+        while(inside AND NOT EXISTS "${folder}" AND NOT IS_SYMLINK "${folder}")
+            path_push(created "${folder}")
             cmake_path(GET folder PARENT_PATH folder)
             cmake_path(IS_PREFIX top "${folder}" NORMALIZE inside)
         endwhile()
     endforeach()
+    # A second install into the same prefix keeps what the first created: the folders are still
+    # that install's to remove.
+    if(EXISTS "${record}")
+        file(READ "${record}" old)
+        string(FIND "${old}" "\n" end)
+        string(SUBSTRING "${old}" 0 ${end} old_prefix)
+        path_lines(old "${old}")
+        if(old_prefix STREQUAL "prefix ${drawers_prefix}")
+            foreach(line IN LISTS old)
+                path_decode(line)
+                if(line MATCHES "^folder (.+)$")
+                    if(IS_DIRECTORY "${CMAKE_MATCH_1}")
+                        path_push(created "${CMAKE_MATCH_1}")
+                    endif()
+                endif()
+            endforeach()
+        endif()
+    endif()
+    list(REMOVE_DUPLICATES created)
+    foreach(folder IN LISTS created)
+        path_decode(folder)
+        string(APPEND drawers_record "folder ${folder}\n")
+    endforeach()
+    file(WRITE "${record}" "${drawers_record}unfinished\n")
+    set(drawers_recording ON)
+    string(LENGTH "${CMAKE_INSTALL_MANIFEST_FILES}" drawers_manifest_length)
     return()
 endif()
 
-# The manifest is a list, so a ';' in the prefix has split its paths; they are joined again.
-string(REPLACE ";" "${semicolon}" encoded "${CMAKE_INSTALL_PREFIX}")
-list(JOIN CMAKE_INSTALL_MANIFEST_FILES ";" manifest)
-string(REPLACE "${CMAKE_INSTALL_PREFIX}" "${encoded}" manifest "${manifest}")
-
-set(lines "prefix ${prefix}\n")
-foreach(folder IN LISTS folders)
-    if(IS_ABSOLUTE "${folder}")
-        dest("${folder}" root)
-        string(APPEND lines "root ${root}\n")
-    endif()
-endforeach()
-foreach(file IN LISTS manifest)
-    pop(file)
-    cmake_path(SET file NORMALIZE "$ENV{DESTDIR}${file}")
-    cmake_path(ABSOLUTE_PATH file NORMALIZE)
-    file(SHA256 "${file}" hash)
-    string(APPEND lines "${hash} ${file}\n")
-endforeach()
-
-# A second install into the same prefix keeps what the first created: the folders are still
-# that install's to remove.
-set(created)
-foreach(folder IN LISTS drawers_created_folders)
-    pop(folder)
-    if(IS_DIRECTORY "${folder}")
-        push(created "${folder}")
-    endif()
-endforeach()
-if(EXISTS "${record}")
-    read_record("${record}" old)
-    list(GET old 0 old_prefix)
-    pop(old_prefix)
-    if(old_prefix STREQUAL "prefix ${prefix}")
-        foreach(line IN LISTS old)
-            pop(line)
-            if(line MATCHES "^folder (.+)$")
-                set(folder "${CMAKE_MATCH_1}")
-                if(IS_DIRECTORY "${folder}")
-                    push(created "${folder}")
-                endif()
-            endif()
-        endforeach()
-    endif()
+if(NOT drawers_recording)
+    return()
 endif()
-list(REMOVE_DUPLICATES created)
-foreach(folder IN LISTS created)
-    pop(folder)
-    string(APPEND lines "folder ${folder}\n")
-endforeach()
-file(WRITE "${record}" "${lines}")
+
+if(stage STREQUAL "placed")
+    # What the last rule added to the manifest, a list whose ';' cannot be told from one in a
+    # name: each rule places one file, so it is one path, which must be there.
+    string(LENGTH "${CMAKE_INSTALL_MANIFEST_FILES}" length)
+    if(length EQUAL drawers_manifest_length)
+        return()
+    endif()
+    set(start ${drawers_manifest_length})
+    if(start GREATER 0)
+        math(EXPR start "${start} + 1")
+    endif()
+    string(SUBSTRING "${CMAKE_INSTALL_MANIFEST_FILES}" ${start} -1 placed)
+    set(drawers_manifest_length ${length})
+    cmake_path(SET file NORMALIZE "$ENV{DESTDIR}${placed}")
+    cmake_path(ABSOLUTE_PATH file NORMALIZE)
+    if(IS_DIRECTORY "${file}" OR NOT EXISTS "${file}")
+        message(FATAL_ERROR "install: an install rule placed more than one file, or one that is not "
+            "there, so the install record cannot name it; the record is left unfinished:\n  ${placed}")
+    endif()
+    file(SHA256 "${file}" hash)
+    string(APPEND drawers_record "${hash} ${file}\n")
+    file(APPEND "${record}" "${hash} ${file}\n")
+elseif(stage STREQUAL "after")
+    file(WRITE "${record}" "${drawers_record}")
+    set(drawers_recording OFF)
+endif()
