@@ -46,14 +46,18 @@ endfunction()
 # gets UTF-8 characters and the rest of the C locale.
 set(cpack_environment ${CMAKE_COMMAND} -E env --unset=LC_ALL LANG=C LC_CTYPE=C.UTF-8)
 # configure_like_this(BUILD SOURCE OPTION...): configures SOURCE into BUILD as this build was
-# configured: generator, toolchain, compiler, compile and link flags, build type and where to
-# look for tools; the lean release unless OPTION says otherwise.
+# configured: generator, toolchain and the cross settings given without one, compiler, compile
+# and link flags, build type and where to look for tools; the lean release unless OPTION says
+# otherwise.
 function(configure_like_this into from)
     set(options -G "${generator}" -DCMAKE_BUILD_TYPE=${config} "-DCMAKE_CXX_COMPILER=${compiler}"
         "-DCMAKE_CXX_FLAGS=${cxx_flags}" "-DCMAKE_EXE_LINKER_FLAGS=${link_flags}" -DDRAWERS_LEAN_RELEASE=ON
         -DBUILD_TESTING=OFF)
     if(toolchain)
         list(APPEND options "-DCMAKE_TOOLCHAIN_FILE=${toolchain}")
+    endif()
+    if(cross_cache)
+        list(APPEND options -C "${cross_cache}")
     endif()
     if(NOT find_in_system_path STREQUAL "")
         list(APPEND options "-DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=${find_in_system_path}")
