@@ -332,11 +332,27 @@ elseif(check STREQUAL "contents")
     endif()
 
 elseif(check STREQUAL "program")
-    # The packaged program: stripped; a static PIE where the toolchain gives one, with RELRO
-    # and immediate binding, where the format has them; within its size budget.
+    # The packaged program: the one a stripped install puts in place; stripped; a static PIE
+    # where the toolchain gives one, with RELRO and immediate binding, where the format has
+    # them; within its size budget.
     packages("${packages_folder}")
     unpack("${archive}" "${work}/archive")
     set(program "${work}/archive/${CPACK_PACKAGE_FILE_NAME}/bin/${program_name}")
+    # An install with --strip puts the same program in place, as the README says, with a
+    # record of its own so that the build folder's is left alone; with the packages'
+    # SOURCE_DATE_EPOCH, which strip writes into a PE header as the date.
+    set(date ${epoch})
+    if(configured_epoch)
+        set(date ${configured_epoch})
+    endif()
+    run("${work}/install.log" ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${date}
+        ${CMAKE_COMMAND} "-Drecord=${work}/install-record.txt" "-DCMAKE_INSTALL_PREFIX=${work}/installed"
+        "-DCMAKE_INSTALL_CONFIG_NAME=${config}" -DCMAKE_INSTALL_DO_STRIP=1 -P "${build}/cmake_install.cmake")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${program}" "${work}/installed/bin/${program_name}"
+        RESULT_VARIABLE differs)
+    if(differs)
+        fail("the program that an install with --strip puts in place is not the packaged one")
+    endif()
     file(SIZE "${program}" size)
     message(STATUS "${program_name}: ${size} bytes")
     if(size GREATER size_budget)
