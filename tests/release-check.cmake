@@ -46,14 +46,18 @@ endfunction()
 # gets UTF-8 characters and the rest of the C locale.
 set(cpack_environment ${CMAKE_COMMAND} -E env --unset=LC_ALL LANG=C LC_CTYPE=C.UTF-8)
 # configure_like_this(BUILD SOURCE OPTION...): configures SOURCE into BUILD as this build was
-# configured: generator, toolchain, compiler, compile and link flags, build type and where to
-# look for tools; the lean release unless OPTION says otherwise.
+# configured: generator, toolchain and the cross settings given without one, compiler, compile
+# and link flags, build type and where to look for tools; the lean release unless OPTION says
+# otherwise.
 function(configure_like_this into from)
     set(options -G "${generator}" -DCMAKE_BUILD_TYPE=${config} "-DCMAKE_CXX_COMPILER=${compiler}"
         "-DCMAKE_CXX_FLAGS=${cxx_flags}" "-DCMAKE_EXE_LINKER_FLAGS=${link_flags}" -DDRAWERS_LEAN_RELEASE=ON
         -DBUILD_TESTING=OFF)
     if(toolchain)
         list(APPEND options "-DCMAKE_TOOLCHAIN_FILE=${toolchain}")
+    endif()
+    if(cross_cache)
+        list(APPEND options -C "${cross_cache}")
     endif()
     if(NOT find_in_system_path STREQUAL "")
         list(APPEND options "-DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=${find_in_system_path}")
@@ -237,6 +241,43 @@ if(check STREQUAL "packages")
     packages("${folder}")
     message(STATUS "made ${archive} ${deb}")
 
+elseif(check STREQUAL "package-step")
+    # The release workflow's package step, cpack --preset release, in a folder whose path is
+    # not ASCII, with no locale set and with the C locale: the preset gives cpack the UTF-8
+    # locale that CMake's archive writer needs there, whatever the caller's.
+    set(tree "${work}/wörk/drawers")
+    copy_source("${tree}")
+    set(build "${tree}/build/release")
+    configure_like_this("${build}" "${tree}")
+    run("${work}/configure.log" ${configure_command})
+    run("${work}/build.log" ${CMAKE_COMMAND} --build "${build}" --config ${config})
+    set(no_locale)
+    foreach(variable IN ITEMS LANG LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES LC_COLLATE LC_NUMERIC LC_TIME
+            LC_MONETARY LC_PAPER LC_NAME LC_ADDRESS LC_TELEPHONE LC_MEASUREMENT LC_IDENTIFICATION)
+        list(APPEND no_locale --unset=${variable})
+    endforeach()
+    foreach(locale IN ITEMS unset C)
+        set(environment ${no_locale})
+        if(NOT locale STREQUAL unset)
+            list(APPEND environment LC_ALL=${locale})
+        endif()
+        glob_pattern("${build}" pattern)
+        file(GLOB old "${pattern}/*.tar.gz" "${pattern}/*.zip" "${pattern}/*.deb")
+        if(old)
+            file(REMOVE ${old})
+        endif()
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${cpack} --preset release
+            WORKING_DIRECTORY "${tree}" RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        if(failed)
+            fail("cpack --preset release failed in ${tree} with the locale ${locale}:\n${out}${err}")
+        endif()
+        packages("${build}")
+        if(CPACK_GENERATOR MATCHES DEB AND NOT deb)
+            fail("cpack --preset release made no .deb in ${build} with the locale ${locale}:\n${out}${err}")
+        endif()
+        message(STATUS "the locale ${locale}: made ${archive} ${deb}")
+    endforeach()
+
 elseif(check STREQUAL "contents")
     # Exactly the installed files, the README's list, in the archive; Debian's own files
     # instead of the licence in the .deb; root's, with modes that do not follow the builder.
@@ -291,11 +332,27 @@ elseif(check STREQUAL "contents")
     endif()
 
 elseif(check STREQUAL "program")
-    # The packaged program: stripped; a static PIE where the toolchain gives one, with RELRO
-    # and immediate binding, where the format has them; within its size budget.
+    # The packaged program: the one a stripped install puts in place; stripped; a static PIE
+    # where the toolchain gives one, with RELRO and immediate binding, where the format has
+    # them; within its size budget.
     packages("${packages_folder}")
     unpack("${archive}" "${work}/archive")
     set(program "${work}/archive/${CPACK_PACKAGE_FILE_NAME}/bin/${program_name}")
+    # An install with --strip puts the same program in place, as the README says, with a
+    # record of its own so that the build folder's is left alone; with the packages'
+    # SOURCE_DATE_EPOCH, which strip writes into a PE header as the date.
+    set(date ${epoch})
+    if(configured_epoch)
+        set(date ${configured_epoch})
+    endif()
+    run("${work}/install.log" ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${date}
+        ${CMAKE_COMMAND} "-Drecord=${work}/install-record.txt" "-DCMAKE_INSTALL_PREFIX=${work}/installed"
+        "-DCMAKE_INSTALL_CONFIG_NAME=${config}" -DCMAKE_INSTALL_DO_STRIP=1 -P "${build}/cmake_install.cmake")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${program}" "${work}/installed/bin/${program_name}"
+        RESULT_VARIABLE differs)
+    if(differs)
+        fail("the program that an install with --strip puts in place is not the packaged one")
+    endif()
     file(SIZE "${program}" size)
     message(STATUS "${program_name}: ${size} bytes")
     if(size GREATER size_budget)

@@ -35,6 +35,25 @@ if(elf AND DRAWERS_LEAN_RELEASE)
     endif()
 endif()
 
+# A cross build's settings given on the command line rather than in a toolchain file are in the
+# cache, and only there: the tests' own builds get exactly those, as an initial cache (-C), so
+# that a list such as the emulator's arrives whole. A CMAKE_SYSTEM_NAME equal to the host's is
+# passed too, since it alone makes CMake cross-compile.
+set(cross_settings "")
+foreach(variable IN ITEMS CMAKE_SYSTEM_NAME CMAKE_SYSTEM_VERSION CMAKE_SYSTEM_PROCESSOR CMAKE_CXX_COMPILER_TARGET
+        CMAKE_CROSSCOMPILING_EMULATOR CMAKE_SYSROOT CMAKE_SYSROOT_COMPILE CMAKE_SYSROOT_LINK
+        CMAKE_FIND_ROOT_PATH CMAKE_FIND_ROOT_PATH_MODE_PROGRAM CMAKE_FIND_ROOT_PATH_MODE_LIBRARY
+        CMAKE_FIND_ROOT_PATH_MODE_INCLUDE CMAKE_FIND_ROOT_PATH_MODE_PACKAGE)
+    if(DEFINED CACHE{${variable}})
+        string(APPEND cross_settings "set(${variable} [==[$CACHE{${variable}}]==] CACHE STRING \"\")\n")
+    endif()
+endforeach()
+set(cross_cache "")
+if(cross_settings)
+    set(cross_cache ${CMAKE_CURRENT_BINARY_DIR}/release-cross.cmake)
+    file(WRITE ${cross_cache} "# Written by configure: the cross settings it was given.\n${cross_settings}")
+endif()
+
 set(configured_epoch "$ENV{SOURCE_DATE_EPOCH}")
 set(settings ${CMAKE_CURRENT_BINARY_DIR}/release-settings.cmake)
 set(packages_folder ${CMAKE_CURRENT_BINARY_DIR}/release-packages)
@@ -48,6 +67,7 @@ set(epoch [=[@drawers_release_epoch@]=])
 set(configured_epoch [=[@configured_epoch@]=])
 set(generator [=[@CMAKE_GENERATOR@]=])
 set(toolchain [=[@CMAKE_TOOLCHAIN_FILE@]=])
+set(cross_cache [=[@cross_cache@]=])
 set(compiler [=[@CMAKE_CXX_COMPILER@]=])
 set(cxx_flags [=[@CMAKE_CXX_FLAGS@]=])
 set(link_flags [=[@CMAKE_EXE_LINKER_FLAGS@]=])
@@ -88,6 +108,7 @@ foreach(check IN ITEMS contents program dates)
     add_release_test(${check})
     set_tests_properties(release-${check} PROPERTIES FIXTURES_REQUIRED release-packages)
 endforeach()
+add_release_test(package-step heavy)
 add_release_test(absolute-folders heavy)
 add_release_test(version)
 if(NOT MSVC)
