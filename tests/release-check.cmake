@@ -628,6 +628,48 @@ elseif(check MATCHES "^distcheck(-missing-file)?$")
     list(JOIN steps "\n" steps)
     message(STATUS "${steps}")
 
+elseif(check STREQUAL "distcheck-links")
+    # distcheck touches only its tree: committed links that lead out of it are refused, and
+    # what they lead to is left as it was; names with ; [ ] and a line break, a link to a folder
+    # of the tree and one that leads nowhere go through, checked as they are.
+    set(from "${work}/links")
+    set(outside "${work}/outside")
+    file(MAKE_DIRECTORY "${outside}/folder")
+    file(WRITE "${outside}/precious.txt" "kept\n")
+    file(WRITE "${outside}/folder/inner.txt" "kept\n")
+    git_in("${work}" clone -q "${source}" "${from}")
+    file(CREATE_LINK "${outside}/precious.txt" "${from}/file-link" SYMBOLIC)
+    file(CREATE_LINK "${outside}/folder" "${from}/folder-link" SYMBOLIC)
+    file(CREATE_LINK tests "${from}/folder-inside" SYMBOLIC)
+    file(CREATE_LINK missing "${from}/nowhere" SYMBOLIC)
+    file(WRITE "${from}/semi;colon[1]" "x\n")
+    file(WRITE "${from}/line\nbreak]" "x\n")
+    git_in("${from}" add -A)
+    git_in("${from}" -c user.name=test -c user.email=test@invalid commit -q -m "odd names and links")
+    function(distcheck_links)
+        execute_process(COMMAND ${CMAKE_COMMAND} "-Dgit=${git}" "-Dsource=${from}" -Dname=drawers "-Doutput_dir=${work}"
+                "-Dctest=${ctest}" "-Dgenerator=${generator}" -Dconfig=${config} -P "${source}/packaging/distcheck.cmake"
+            RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        set(failed "${failed}" PARENT_SCOPE)
+        string(REGEX REPLACE "[ \n]+" " " said "${out}${err}")
+        set(said "${said}" PARENT_SCOPE)
+    endfunction()
+    distcheck_links()
+    execute_process(COMMAND ls -ld "${outside}/precious.txt" "${outside}/folder/inner.txt" OUTPUT_VARIABLE modes)
+    if(failed EQUAL 0 OR NOT said MATCHES "links lead out of the source tree.* file-link -> [^ ]*/outside/precious.txt folder-link -> [^ ]*/outside/folder ")
+        fail("distcheck did not refuse the links out of the tree:\n${said}")
+    endif()
+    if(NOT modes MATCHES "^-rw-r--r--[^\n]*\n-rw-r--r--")
+        fail("distcheck changed what links out of the tree lead to:\n${modes}")
+    endif()
+    git_in("${from}" rm -q file-link folder-link)
+    git_in("${from}" -c user.name=test -c user.email=test@invalid commit -q -m "no links out")
+    distcheck_links()
+    if(NOT failed EQUAL 0)
+        fail("distcheck failed on names with ; [ ] and a line break, or on links within the tree:\n${said}")
+    endif()
+    message(STATUS "links out of the tree refused, and left as they were; odd names and links within it checked")
+
 elseif(check STREQUAL "bit-for-bit")
     # Two release builds of the same source give the same program and packages: in different
     # folders, under different umasks, time zones and locales. The second may be made in a

@@ -112,6 +112,9 @@ if(git_checkout) # as tests/CMakeLists.txt found
     if(NOT CMAKE_CROSSCOMPILING) # distcheck builds for the host
         add_release_test(distcheck heavy)
         add_release_test(distcheck-missing-file)
+        if(NOT CMAKE_HOST_WIN32) # links and line breaks in names
+            add_release_test(distcheck-links heavy)
+        endif()
     endif()
 else()
     list(APPEND left_out "release-source-tarball, release-distcheck: they need git and a checkout")
