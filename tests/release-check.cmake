@@ -551,7 +551,8 @@ elseif(check STREQUAL "changelog-dpkg")
     # The date computed from the changelog is dpkg-parsechangelog's, on a leap day and in
     # zones far from UTC, and for the real entry.
     file(READ "${source}/packaging/changelog" text)
-    foreach(date IN ITEMS "Thu, 29 Feb 2024 23:59:59 +1300" "Tue, 01 Jan 2030 00:00:00 -0930" "")
+    foreach(date IN ITEMS "Thu, 29 Feb 2024 23:59:59 +1300" "Tue, 01 Jan 2030 00:00:00 -0930"
+            "Sun, 20 Dec 2026 12:00:00 +0000 " "")
         if(date)
             string(REGEX REPLACE "(\n -- [^\n]*>  )[^\n]*" "\\1${date}" changed "${text}")
             file(WRITE "${work}/changelog" "${changed}")
