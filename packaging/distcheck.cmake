@@ -56,8 +56,8 @@ function(tree_state var)
     endwhile()
     set(${var} "${state}" PARENT_SCOPE)
 endfunction()
-# Steps run in the work folder, with paths relative to it, so that no path of the maker's
-# passes through a CMake list.
+# Steps run in the work folder, with paths relative to it, so that no path of the output
+# folder passes through a CMake list.
 function(step what)
     message(STATUS "distcheck: ${what}")
     execute_process(COMMAND ${ARGN} WORKING_DIRECTORY "${work}" RESULT_VARIABLE failed)
