@@ -25,9 +25,11 @@ set(tree "${work}/${tree_name}")
 file(REMOVE_RECURSE "${work}")
 file(MAKE_DIRECTORY "${work}")
 # By a relative name: in the C locale, CMake's archive reader extracts nothing, and says
-# nothing, when the archive's path is not ASCII.
+# nothing, when the archive's path is not ASCII; and with UTF-8 characters, for it cannot
+# name an entry, or what a link leads to, that is not.
 cmake_path(GET output FILENAME tarball)
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ../${tarball} WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LC_ALL LC_CTYPE=C.UTF-8 ${CMAKE_COMMAND} -E tar xf ../${tarball}
+    WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
 if(NOT IS_DIRECTORY "${tree}")
     message(FATAL_ERROR "distcheck: ${tarball} did not unpack into ${tree}")
 endif()

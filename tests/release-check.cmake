@@ -680,10 +680,12 @@ elseif(check MATCHES "^distcheck(-missing-file)?$")
 
 elseif(check STREQUAL "distcheck-links")
     # distcheck touches only its tree: committed links that lead out of it are refused, and
-    # what they lead to is left as it was; names with ; [ ] and a line break, a link to a folder
-    # of the tree and one that leads nowhere go through, checked as they are.
+    # what they lead to is left as it was; names with ; [ ], a line break or a letter that is
+    # not ASCII, a link to a folder of the tree and one that leads nowhere go through, checked
+    # as they are.
     set(from "${work}/links")
-    set(outside "${work}/outside")
+    # Where the links lead: not ASCII, and long, so that the tarball keeps it as UTF-8.
+    set(outside "${work}/outsidé-of-the-tree-with-a-name-as-long-as-a-path-may-be-beyond-a-hundred-bytes")
     file(MAKE_DIRECTORY "${outside}/folder")
     file(WRITE "${outside}/precious.txt" "kept\n")
     file(WRITE "${outside}/folder/inner.txt" "kept\n")
@@ -694,6 +696,7 @@ elseif(check STREQUAL "distcheck-links")
     file(CREATE_LINK missing "${from}/nowhere" SYMBOLIC)
     file(WRITE "${from}/semi;colon[1]" "x\n")
     file(WRITE "${from}/line\nbreak]" "x\n")
+    file(WRITE "${from}/naïve-and-long-enough-that-the-tarball-keeps-its-name-as-utf-8-in-a-header-of-its-own-past-100-bytes" "x\n")
     git_in("${from}" add -A)
     git_in("${from}" -c user.name=test -c user.email=test@invalid commit -q -m "odd names and links")
     function(distcheck_links)
@@ -708,7 +711,7 @@ elseif(check STREQUAL "distcheck-links")
     execute_process(COMMAND ${ls} OUTPUT_VARIABLE before COMMAND_ERROR_IS_FATAL ANY)
     distcheck_links()
     execute_process(COMMAND ${ls} OUTPUT_VARIABLE after COMMAND_ERROR_IS_FATAL ANY)
-    if(failed EQUAL 0 OR NOT said MATCHES "links lead out of the source tree.* file-link -> [^ ]*/outside/precious.txt folder-link -> [^ ]*/outside/folder ")
+    if(failed EQUAL 0 OR NOT said MATCHES "links lead out of the source tree.* file-link -> [^ ]*/outsidé[^ ]*/precious.txt folder-link -> [^ ]*/outsidé[^ ]*/folder ")
         fail("distcheck did not refuse the links out of the tree:\n${said}")
     endif()
     if(NOT after STREQUAL before)
