@@ -11,7 +11,7 @@ else()
 endif()
 # The .deb takes its dates from the staged files, and a file system keeps only the dates it can
 # hold (ext4 none after 2446): tried on a file beside the staging folder, before any package.
-if(CPACK_DRAWERS_DPKG_DEB)
+if(DEFINED CPACK_DRAWERS_DPKG_DEB)
     find_program(TOUCH touch REQUIRED)
     set(probe "${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/date-probe")
     file(MAKE_DIRECTORY "${probe}")
