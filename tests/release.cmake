@@ -118,7 +118,7 @@ if(git_checkout) # as tests/CMakeLists.txt found
         endif()
     endif()
 else()
-    list(APPEND left_out "release-source-tarball, release-distcheck: they need git and a checkout")
+    list(APPEND left_out "release-source-tarball, release-distcheck, release-distcheck-links: they need git and a checkout")
 endif()
 foreach(why IN LISTS left_out)
     message(STATUS "Tests: left out ${why}")
