@@ -5,20 +5,21 @@
 # matches, a time within the day and a zone, on a sign-off line of the top entry's own.
 # As a script it prints the top entry's date in seconds since 1970:
 #   cmake -D changelog=FILE -P cmake/changelog.cmake
-# Included in a script, it only defines its functions.
+# Included in a script, it only defines its functions. The text it reads is never made a list,
+# so a refusal quotes its line as it is, ; and \ included.
+cmake_policy(VERSION 3.25)
 
 # line_after(TEXT VAR): VAR is the number of the line that follows TEXT at the file's start.
 function(line_after text var)
-    string(REGEX MATCHALL "\n" breaks "${text}")
-    list(LENGTH breaks count)
+    string(REGEX REPLACE "[^\n]" "" breaks "${text}")
+    string(LENGTH "${breaks}" count)
     math(EXPR count "${count} + 1")
     set(${var} ${count} PARENT_SCOPE)
 endfunction()
 
-# fail_at(FILE LINE WHY TEXT...): the refusal on one line, as a compiler says it, which
+# fail_at(FILE LINE WHY TEXT): the refusal on one line, as a compiler says it, which
 # message(FATAL_ERROR) would wrap, and the text it is about.
-function(fail_at file line why)
-    list(JOIN ARGN "" text)
+function(fail_at file line why text)
     message(NOTICE "${file}:${line}: ${why}:\n  ${text}")
     message(FATAL_ERROR "${file} is not a changelog this build can take.")
 endfunction()
@@ -45,7 +46,7 @@ function(read_changelog file)
     set(changelog_version ${CMAKE_MATCH_2} PARENT_SCOPE)
 
     string(REGEX MATCH "\n -- [^\n]*" trailer "${entry}")
-    if(NOT trailer)
+    if(trailer STREQUAL "")
         line_after("${entry}" line)
         fail_at("${file}" ${line} "the top entry ends before this line with no sign-off line of its own"
             "' -- NAME <EMAIL>  DATE'")
@@ -54,15 +55,17 @@ function(read_changelog file)
     string(SUBSTRING "${entry}" 0 ${offset} before)
     line_after("${before}\n" line)
     string(SUBSTRING "${trailer}" 1 -1 trailer)
-    macro(refuse why)
-        fail_at("${file}" ${line} "${why}" "${trailer}\n"
-            "A date reads like 'Sun, 20 Dec 2026 12:00:00 +0000', as date -R writes it, from 1970 on.")
-    endmacro()
+    # A function, which reads file, line and trailer here: a macro would read its argument again.
+    function(refuse why)
+        set(form "A date reads like 'Sun, 20 Dec 2026 12:00:00 +0000', as date -R writes it, from 1970 to 9999.")
+        fail_at("${file}" ${line} "${why}" "${trailer}\n${form}")
+    endfunction()
 
     set(weekdays Sun Mon Tue Wed Thu Fri Sat)
     set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
     set(pattern "^ -- [^<]+ <[^>]+>  ([A-Za-z]+), ([0-9][0-9]?) ([A-Za-z]+) ([0-9][0-9][0-9][0-9]) ")
-    string(APPEND pattern "([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) ([-+][0-9][0-9][0-9][0-9])$")
+    # dpkg-parsechangelog takes white space after the zone.
+    string(APPEND pattern "([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) ([-+][0-9][0-9][0-9][0-9])[ \t]*$")
     if(NOT trailer MATCHES "${pattern}")
         refuse("the sign-off has no date, or not one in the form below")
     endif()
@@ -120,6 +123,8 @@ function(read_changelog file)
     # A release date is a SOURCE_DATE_EPOCH, which cannot be negative.
     if(epoch LESS 0)
         refuse("the date is before 1970, when SOURCE_DATE_EPOCH begins")
+    elseif(epoch GREATER 253402300799)
+        refuse("the date is after 9999, where SOURCE_DATE_EPOCH ends")
     endif()
     set(changelog_epoch ${epoch} PARENT_SCOPE)
 endfunction()

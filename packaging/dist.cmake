@@ -1,26 +1,35 @@
 # The dist target: the source tarball NAME-VERSION.tar.gz of the commit checked out, the files
 # git tracks at HEAD under one top folder, sorted, each dated by the commit and owned by root.
 # Its version is HEAD's, read from HEAD's changelog, and its bytes do not depend on the maker's
-# git settings, attributes or version: only the tree's own .gitattributes counts. Changes not committed are left out, with a warning that names them.
+# git settings, attributes or version: only the tree's own .gitattributes counts, and dist
+# refuses to run while the repository's info/attributes sets anything. Changes not committed
+# are left out, with a warning that names them.
 # Only a checkout of this very source folder will do: a tarball unpacked inside another
 # repository must not pack that one.
 # Usage: cmake -D git=GIT -D source=DIR -D name=NAME -D output_dir=DIR -P dist.cmake
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/changelog.cmake)
-if(NOT git)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake)
+if("${git}" STREQUAL "" OR "${git}" MATCHES "-NOTFOUND$")
     message(FATAL_ERROR "dist: git is needed to make the source tarball, and was not found")
 endif()
 function(run_git out)
-    execute_process(COMMAND ${git} ${ARGN} WORKING_DIRECTORY ${source}
+    execute_process(COMMAND "${git}" ${ARGN} WORKING_DIRECTORY "${source}"
         OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE failed)
-    if(failed)
-        if(partial)
-            file(REMOVE "${partial}")
-        endif()
-        list(JOIN ARGN " " command)
-        message(FATAL_ERROR "dist: git ${command} failed, so no source tarball was made; git said:\n${error}")
-    endif()
+    list(JOIN ARGN " " command)
+    git_failed("${command}")
     set(${out} "${output}" PARENT_SCOPE)
 endfunction()
+# git_failed(COMMAND): after a git command, which left failed and error.
+function(git_failed command)
+    if(NOT failed EQUAL 0)
+        if(NOT partial STREQUAL "")
+            file(REMOVE "${partial}")
+        endif()
+        message(FATAL_ERROR "dist: git ${command} failed, so no source tarball was made; git said:\n${error}")
+    endif()
+endfunction()
+set(partial "")
 
 run_git(top rev-parse --show-toplevel)
 string(STRIP "${top}" top)
@@ -31,37 +40,51 @@ if(NOT top STREQUAL source)
         "the source tarball is made from one")
 endif()
 
-# The maker's own attributes could leave files out (export-ignore) or change them
-# (export-subst): the global and system files are turned off below, and the repository's own,
-# which no setting turns off, is refused where it says anything of export.
+# The maker's own attributes could leave files out (export-ignore), change them (export-subst)
+# or their bytes (text, eol, filter, working-tree-encoding): the global and system files are
+# turned off below, and the repository's own, which no setting turns off, is refused where it
+# sets anything.
 run_git(info_attributes rev-parse --git-path info/attributes)
 string(STRIP "${info_attributes}" info_attributes)
 cmake_path(ABSOLUTE_PATH info_attributes BASE_DIRECTORY "${source}")
 if(EXISTS "${info_attributes}")
-    file(STRINGS "${info_attributes}" exports REGEX "export-")
-    if(exports)
-        list(JOIN exports "\n  " exports)
-        message(FATAL_ERROR "dist: ${info_attributes} sets export attributes, which would change what the "
-            "tarball holds; no source tarball was made. Move them to .gitattributes, or remove them:\n  ${exports}")
+    file(READ "${info_attributes}" text)
+    set(number 0)
+    set(refused "")
+    while(NOT text STREQUAL "")
+        next_line(text line)
+        math(EXPR number "${number} + 1")
+        if(NOT line MATCHES "^[ \t\r]*(#|$)")
+            string(APPEND refused "\n${info_attributes}:${number}: ${line}")
+        endif()
+    endwhile()
+    if(NOT refused STREQUAL "")
+        message(NOTICE "dist: the repository's own attributes, which would change what the tarball holds:${refused}")
+        message(FATAL_ERROR "dist: ${info_attributes} sets attributes, so no source tarball was made; only the "
+            "tree's own .gitattributes may say what goes in it. Move them there, or remove them.")
     endif()
 endif()
 set(ENV{GIT_ATTR_NOSYSTEM} 1)
-file(WRITE ${output_dir}/dist-no-attributes "")
+set(no_attributes "${output_dir}/dist-no-attributes")
+file(WRITE "${no_attributes}" "")
 
 run_git(changes status --porcelain --untracked-files=no)
-if(changes)
+if(NOT changes STREQUAL "")
     message(WARNING "dist: these changes are not committed, and the tarball leaves them out:\n${changes}")
 endif()
 run_git(changelog show HEAD:packaging/changelog)
-file(WRITE ${output_dir}/dist-changelog "${changelog}")
-read_changelog(${output_dir}/dist-changelog)
-file(REMOVE ${output_dir}/dist-changelog)
+file(WRITE "${output_dir}/dist-changelog" "${changelog}")
+read_changelog("${output_dir}/dist-changelog")
+file(REMOVE "${output_dir}/dist-changelog")
 
 # Written to a file of its own and renamed, so that a failure leaves no tarball.
-set(output ${output_dir}/${name}-${changelog_version}.tar.gz)
-set(partial ${output}.part)
-run_git(ignored -c core.autocrlf=false -c core.eol=lf -c tar.umask=0022 -c "tar.tar.gz.command=gzip -cn"
-    -c core.attributesFile=${output_dir}/dist-no-attributes archive --format=tar.gz --prefix=${name}-${changelog_version}/ --output=${partial} HEAD)
-file(RENAME ${partial} ${output})
-file(REMOVE ${output_dir}/dist-no-attributes)
+set(output "${output_dir}/${name}-${changelog_version}.tar.gz")
+set(partial "${output}.part")
+execute_process(COMMAND "${git}" -c core.autocrlf=false -c core.eol=lf -c tar.umask=0022 -c "tar.tar.gz.command=gzip -cn"
+        -c "core.attributesFile=${no_attributes}" archive --format=tar.gz --prefix=${name}-${changelog_version}/
+        "--output=${partial}" HEAD
+    WORKING_DIRECTORY "${source}" ERROR_VARIABLE error RESULT_VARIABLE failed)
+git_failed(archive)
+file(RENAME "${partial}" "${output}")
+file(REMOVE "${no_attributes}")
 message(STATUS "Made ${output}")

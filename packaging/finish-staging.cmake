@@ -5,7 +5,7 @@ set(root "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
 set(docdir "${root}/${CPACK_DRAWERS_DOCDIR}")
 find_program(GZIP gzip)
 function(compress file) # -n keeps the clock out of gzip
-    execute_process(COMMAND ${GZIP} -n -9 -f ${file} COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${GZIP} -n -9 -f "${file}" COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
 if(GZIP)

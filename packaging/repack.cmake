@@ -1,7 +1,8 @@
 # Runs in cpack, once for each package, after it is made: packs it again so that two builds
 # give the same bytes. cpack's .tar.gz follows the directory order of the file system, and its
 # .deb counts the size of directories in Installed-Size, which differs between file systems.
-# dates.cmake has set SOURCE_DATE_EPOCH.
+# dates.cmake has set SOURCE_DATE_EPOCH. A link in the staging folder is never followed.
+cmake_policy(SET CMP0009 NEW)
 if(CPACK_GENERATOR STREQUAL TGZ)
     # Only GNU tar sorts its entries and sets their owner and date; elsewhere the archive stays
     # as cpack made it, which is whole but may differ in its order.
@@ -40,9 +41,9 @@ else()
     run(${CPACK_DRAWERS_DPKG_DEB} --raw-extract "${CPACK_PACKAGE_FILES}" "${tree}")
     # CPack's .deb generator globs its staging folder, and packs nothing from a path that a
     # glob reads as a pattern: a failure, not an empty package.
-    file(GLOB_RECURSE packed "${tree_pattern}/*")
-    list(FILTER packed EXCLUDE REGEX "/DEBIAN/[^/]*$")
-    if(NOT packed)
+    file(GLOB_RECURSE packed RELATIVE "${tree}" "${tree_pattern}/*")
+    list(FILTER packed EXCLUDE REGEX "^DEBIAN/")
+    if(packed STREQUAL "")
         file(REMOVE "${CPACK_PACKAGE_FILES}")
         message(FATAL_ERROR "cpack made an empty .deb, as it does where the build folder's path has [, ], * or ?; "
             "build in another folder")
@@ -82,8 +83,9 @@ else()
     file(WRITE "${tree}/DEBIAN/control" "${control}")
     # dpkg-deb only lowers a date later than SOURCE_DATE_EPOCH to it, so every entry is given
     # the date first: a release dated ahead of the clock would otherwise carry the clock.
-    file(GLOB_RECURSE all LIST_DIRECTORIES true "${tree_pattern}/*")
-    run(${TOUCH} -h -d @${date} "${tree}" ${all})
+    # By names relative to the tree, the package's own, which no path of the builder's splits.
+    file(GLOB_RECURSE all RELATIVE "${tree}" LIST_DIRECTORIES true "${tree_pattern}/*")
+    execute_process(COMMAND ${TOUCH} -h -d @${date} . ${all} WORKING_DIRECTORY "${tree}" COMMAND_ERROR_IS_FATAL ANY)
     run(${CPACK_DRAWERS_DPKG_DEB} --root-owner-group -Zgzip --build "${tree}" "${staging}/repack.deb")
     file(RENAME "${staging}/repack.deb" "${CPACK_PACKAGE_FILES}")
 endif()

@@ -1,6 +1,6 @@
 # dist packs the commit as its own .gitattributes says, whatever the maker's git says: a global
-# attributes file that leaves out *.md changes nothing, and an info/attributes that would leave
-# out LICENSE is refused, with no tarball made.
+# attributes file that leaves out *.md changes nothing, and an info/attributes that sets
+# anything (leaves out LICENSE, or makes every line end in CR LF) is refused, with no tarball made.
 # Usage: cmake -D git=GIT -D source=SOURCE-FOLDER -P dist-attributes.cmake
 # It works in ./dist-attributes.work, which it empties first.
 cmake_minimum_required(VERSION 3.25)
@@ -28,10 +28,19 @@ if(NOT listing MATCHES "/README.md\n")
 endif()
 
 file(REMOVE "${work}/out/${tarball}")
-file(WRITE "${work}/clone/.git/info/attributes" "LICENSE export-ignore\n")
-execute_process(COMMAND ${dist} RESULT_VARIABLE failed ERROR_VARIABLE said OUTPUT_VARIABLE said)
-file(GLOB made "${work}/out/*.tar.gz*")
-string(REGEX REPLACE "[ \n]+" " " said "${said}")
-if(NOT failed OR made OR NOT said MATCHES "info/attributes sets export attributes")
-    message(FATAL_ERROR "dist did not refuse an info/attributes that leaves LICENSE out (made: ${made}):\n${said}")
-endif()
+# The repository's own attributes, which no setting turns off, are refused wherever they set
+# anything, naming the line: what info/attributes holds|the refusal
+set(refused
+    "LICENSE export-ignore\n|/info/attributes:1: LICENSE export-ignore\n"
+    "# the maker's\n\n* text eol=crlf\n|/info/attributes:3: [*] text eol=crlf\n")
+foreach(row IN LISTS refused)
+    string(REPLACE "|" ";" row "${row}")
+    list(GET row 0 text)
+    list(GET row 1 verdict)
+    file(WRITE "${work}/clone/.git/info/attributes" "${text}")
+    execute_process(COMMAND ${dist} RESULT_VARIABLE failed ERROR_VARIABLE said OUTPUT_VARIABLE said)
+    file(GLOB made "${work}/out/*.tar.gz*")
+    if(failed EQUAL 0 OR NOT made STREQUAL "" OR NOT said MATCHES "${verdict}")
+        message(FATAL_ERROR "dist did not refuse, naming the line, an info/attributes of\n${text}(made: ${made}):\n${said}")
+    endif()
+endforeach()

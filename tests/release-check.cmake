@@ -445,10 +445,59 @@ elseif(check STREQUAL "dates")
         set(want ${configured_epoch})
     endif()
     expect_packages_dated("${packages_folder}" ${want})
+    # An empty SOURCE_DATE_EPOCH is no date, as if unset.
+    file(MAKE_DIRECTORY "${work}/empty")
+    run("${work}/empty/cpack.log" ${cpack_environment} SOURCE_DATE_EPOCH=
+        ${cpack} --config "${build}/CPackConfig.cmake" -C ${config} -B "${work}/empty")
+    file(REMOVE_RECURSE "${work}/${want}")
+    expect_packages_dated("${work}/empty" ${want})
     file(MAKE_DIRECTORY "${work}/dated")
     run("${work}/dated/cpack.log" ${cpack_environment} SOURCE_DATE_EPOCH=946684800
         ${cpack} --config "${build}/CPackConfig.cmake" -C ${config} -B "${work}/dated")
     expect_packages_dated("${work}/dated" 946684800)
+
+elseif(check STREQUAL "dates-refused")
+    # A SOURCE_DATE_EPOCH that is not a date stops cpack, quoting it, before any package is
+    # made; and configure likewise. A .zip cannot hold a date before 1980, and cpack says so.
+    # SOURCE_DATE_EPOCH|cpack's options|what the refusal says
+    set(refusals
+        "abc||SOURCE_DATE_EPOCH is \"abc\", which is not a date"
+        "-1||SOURCE_DATE_EPOCH is \"-1\", which is not a date"
+        "1.5||SOURCE_DATE_EPOCH is \"1[.]5\", which is not a date"
+        "007||SOURCE_DATE_EPOCH is \"007\", which is not a date"
+        "99999999999999999999||SOURCE_DATE_EPOCH is \"99999999999999999999\", which is not a date"
+        "253402300800||SOURCE_DATE_EPOCH is \"253402300800\", which is not a date"
+        "0|-G ZIP|a [.]zip cannot hold the date SOURCE_DATE_EPOCH=0")
+    set(number 0)
+    foreach(row IN LISTS refusals)
+        string(REPLACE "|" ";" row "${row}")
+        list(GET row 0 value)
+        list(GET row 1 options)
+        list(GET row 2 verdict)
+        separate_arguments(options)
+        math(EXPR number "${number} + 1")
+        set(folder "${work}/${number}")
+        file(MAKE_DIRECTORY "${folder}")
+        execute_process(COMMAND ${cpack_environment} SOURCE_DATE_EPOCH=${value}
+                ${cpack} --config "${build}/CPackConfig.cmake" -C ${config} -B "${folder}" ${options}
+            RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        string(REGEX REPLACE "[ \n]+" " " said "${out}${err}")
+        glob_pattern("${folder}" pattern)
+        file(GLOB made "${pattern}/*.tar.gz" "${pattern}/*.zip" "${pattern}/*.deb" "${pattern}/*.part")
+        if(failed EQUAL 0 OR NOT made STREQUAL "" OR NOT said MATCHES "${verdict}")
+            fail("cpack, with SOURCE_DATE_EPOCH=${value} ${options}, did not refuse it before making a package "
+                "(made: ${made}):\n${out}${err}")
+        endif()
+        message(STATUS "SOURCE_DATE_EPOCH=${value} ${options}: refused, no package")
+    endforeach()
+    configure_like_this("${work}/build" "${source}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=abc ${configure_command}
+        RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(REGEX REPLACE "[ \n]+" " " said "${out}${err}")
+    if(failed EQUAL 0 OR NOT said MATCHES "SOURCE_DATE_EPOCH is \"abc\", which is not a date")
+        fail("configure did not refuse SOURCE_DATE_EPOCH=abc:\n${out}${err}")
+    endif()
+    message(STATUS "configure with SOURCE_DATE_EPOCH=abc: refused")
 
 elseif(check STREQUAL "dynamic")
     # A plain build, linked dynamically: its .deb depends on the C library, and nothing speaks
@@ -559,7 +608,8 @@ elseif(check STREQUAL "changelog-dpkg")
     # The date computed from the changelog is dpkg-parsechangelog's, on a leap day and in
     # zones far from UTC, and for the real entry.
     file(READ "${source}/packaging/changelog" text)
-    foreach(date IN ITEMS "Thu, 29 Feb 2024 23:59:59 +1300" "Tue, 01 Jan 2030 00:00:00 -0930" "")
+    foreach(date IN ITEMS "Thu, 29 Feb 2024 23:59:59 +1300" "Tue, 01 Jan 2030 00:00:00 -0930"
+            "Sun, 20 Dec 2026 12:00:00 +0000 " "")
         if(date)
             string(REGEX REPLACE "(\n -- [^\n]*>  )[^\n]*" "\\1${date}" changed "${text}")
             file(WRITE "${work}/changelog" "${changed}")
@@ -684,6 +734,53 @@ elseif(check MATCHES "^distcheck(-missing-file)?$")
     string(REGEX MATCHALL "distcheck: [^\n]*" steps "${out}${err}")
     list(JOIN steps "\n" steps)
     message(STATUS "${steps}")
+
+elseif(check STREQUAL "distcheck-links")
+    # distcheck touches only its tree: committed links that lead out of it are refused, and
+    # what they lead to is left as it was; names with ; [ ], a line break or a letter that is
+    # not ASCII, a link to a folder of the tree and one that leads nowhere go through, checked
+    # as they are.
+    set(from "${work}/links")
+    # Where the links lead: not ASCII, and long, so that the tarball keeps it as UTF-8.
+    set(outside "${work}/outsidé-of-the-tree-with-a-name-as-long-as-a-path-may-be-beyond-a-hundred-bytes")
+    file(MAKE_DIRECTORY "${outside}/folder")
+    file(WRITE "${outside}/precious.txt" "kept\n")
+    file(WRITE "${outside}/folder/inner.txt" "kept\n")
+    git_in("${work}" clone -q "${source}" "${from}")
+    file(CREATE_LINK "${outside}/precious.txt" "${from}/file-link" SYMBOLIC)
+    file(CREATE_LINK "${outside}/folder" "${from}/folder-link" SYMBOLIC)
+    file(CREATE_LINK tests "${from}/folder-inside" SYMBOLIC)
+    file(CREATE_LINK missing "${from}/nowhere" SYMBOLIC)
+    file(WRITE "${from}/semi;colon[1]" "x\n")
+    file(WRITE "${from}/line\nbreak]" "x\n")
+    file(WRITE "${from}/naïve-and-long-enough-that-the-tarball-keeps-its-name-as-utf-8-in-a-header-of-its-own-past-100-bytes" "x\n")
+    git_in("${from}" add -A)
+    git_in("${from}" -c user.name=test -c user.email=test@invalid commit -q -m "odd names and links")
+    function(distcheck_links)
+        execute_process(COMMAND ${CMAKE_COMMAND} "-Dgit=${git}" "-Dsource=${from}" -Dname=drawers "-Doutput_dir=${work}"
+                "-Dctest=${ctest}" "-Dgenerator=${generator}" -Dconfig=${config} -P "${source}/packaging/distcheck.cmake"
+            RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        set(failed "${failed}" PARENT_SCOPE)
+        string(REGEX REPLACE "[ \n]+" " " said "${out}${err}")
+        set(said "${said}" PARENT_SCOPE)
+    endfunction()
+    set(ls ls -ld "${outside}/precious.txt" "${outside}/folder" "${outside}/folder/inner.txt")
+    execute_process(COMMAND ${ls} OUTPUT_VARIABLE before COMMAND_ERROR_IS_FATAL ANY)
+    distcheck_links()
+    execute_process(COMMAND ${ls} OUTPUT_VARIABLE after COMMAND_ERROR_IS_FATAL ANY)
+    if(failed EQUAL 0 OR NOT said MATCHES "links lead out of the source tree.* file-link -> .*/outsidé[^/]*/precious.txt folder-link -> .*/outsidé[^/]*/folder ")
+        fail("distcheck did not refuse the links out of the tree:\n${said}")
+    endif()
+    if(NOT after STREQUAL before)
+        fail("distcheck changed what links out of the tree lead to:\nbefore:\n${before}after:\n${after}")
+    endif()
+    git_in("${from}" rm -q file-link folder-link)
+    git_in("${from}" -c user.name=test -c user.email=test@invalid commit -q -m "no links out")
+    distcheck_links()
+    if(NOT failed EQUAL 0)
+        fail("distcheck failed on names with ; [ ] and a line break, or on links within the tree:\n${said}")
+    endif()
+    message(STATUS "links out of the tree refused, and left as they were; odd names and links within it checked")
 
 elseif(check STREQUAL "bit-for-bit")
     # Two release builds of the same source give the same program and packages: in different
