@@ -6,6 +6,7 @@
 # the bash driver) or to stderr, with the reason as TARGET (a CMAKE_SYSTEM_NAME) says it:
 #   cmake [-D table=TABLE] [-D case=CASE [-D target=TARGET] [-D row=FILE]] -P cases.cmake
 cmake_policy(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake") # next_line
 
 # Every case ends well within these, which both drivers enforce: a program that hangs or never
 # stops writing is stopped by them instead of by the test harness, and the disk never fills.
@@ -117,15 +118,7 @@ function(read_cases)
     # Line by line, and field by field, with string(FIND): a list would split a command at ';'.
     while(NOT text STREQUAL "")
         math(EXPR number "${number} + 1")
-        string(FIND "${text}" "\n" end)
-        if(end EQUAL -1)
-            set(line "${text}")
-            set(text "")
-        else()
-            string(SUBSTRING "${text}" 0 ${end} line)
-            math(EXPR end "${end} + 1")
-            string(SUBSTRING "${text}" ${end} -1 text)
-        endif()
+        next_line(text line)
         if(line MATCHES "^ *(#.*)?$")
             continue()
         endif()

@@ -4,7 +4,7 @@
 # It works in ./run-case.work, which it empties first, so each run needs a folder of its own:
 # CTest gives every test one. Its limits are cases.cmake's.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/cases.cmake)
+include("${CMAKE_CURRENT_LIST_DIR}/cases.cmake")
 set(usage "usage: cmake -D case=CASE -D program=DRAWERS [-D emulator=COMMAND] -P run-case.cmake")
 if(NOT DEFINED case OR case STREQUAL "" OR NOT DEFINED program OR program STREQUAL "")
     message(FATAL_ERROR "${usage}")
@@ -118,18 +118,10 @@ set(notes "")
 if(EXISTS "${report}")
     # What contain saw: a time out, a process left running; only a note that it could not
     # contain the case passes.
-    # Line by line with string(FIND), since a list would split a line at ';'.
+    # Line by line as text, since a list would split a line at ';'.
     file(READ "${report}" seen)
     while(NOT seen STREQUAL "")
-        string(FIND "${seen}" "\n" end)
-        if(end EQUAL -1)
-            set(line "${seen}")
-            set(seen "")
-        else()
-            string(SUBSTRING "${seen}" 0 ${end} line)
-            math(EXPR end "${end} + 1")
-            string(SUBSTRING "${seen}" ${end} -1 seen)
-        endif()
+        next_line(seen line)
         if(line MATCHES "^uncontained:")
             string(APPEND notes "${line}\n")
         else()
