@@ -1,4 +1,4 @@
-# The one reader of the table in ./cases. Included, it defines read_cases([TABLE]), which checks
+# The one reader of the table in ./table. Included, it defines read_cases([TABLE]), which checks
 # every row and fails with the table's line and the reason on the first that is wrong; it sets
 # `cases` to the names in order and case_NAME_FIELD for each field of each row, the reason as
 # the target says it in case_NAME_reason_Windows too. As a script it checks the table, and
@@ -6,7 +6,7 @@
 # the bash driver) or to stderr, with the reason as TARGET (a CMAKE_SYSTEM_NAME) says it:
 #   cmake [-D table=TABLE] [-D case=CASE [-D target=TARGET] [-D row=FILE]] -P cases.cmake
 cmake_policy(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake") # next_line
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/paths.cmake") # next_line
 
 # Every case ends well within these, which both drivers enforce: a program that hangs or never
 # stops writing is stopped by them instead of by the test harness, and the disk never fills.
@@ -100,7 +100,7 @@ set(case_targets all native posix)
 set(case_stdout_kinds "file|file:[1-9][0-9]*|pipe|terminal|full|closed|no-reader")
 
 function(read_cases)
-    set(table "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/cases")
+    set(table "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/table")
     if(ARGC GREATER 0)
         set(table "${ARGV0}")
     endif()

@@ -13,7 +13,7 @@ if(NOT EXISTS "${record}")
     return()
 endif()
 
-include(${CMAKE_CURRENT_LIST_DIR}/paths.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake)
 
 file(READ "${record}" text)
 path_lines(lines "${text}")

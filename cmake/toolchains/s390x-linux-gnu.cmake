@@ -1,5 +1,5 @@
 # Cross-builds for Linux on s390x, a big-endian machine, with Debian's cross compiler:
-# cmake --preset release --toolchain cmake/s390x-linux-gnu.cmake -B build/s390x
+# cmake --preset release --toolchain cmake/toolchains/s390x-linux-gnu.cmake -B build/s390x
 # Where qemu-user is installed, the tests run the program under it, with the target's libraries.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR s390x)

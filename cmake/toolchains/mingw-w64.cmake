@@ -1,5 +1,5 @@
 # Cross-builds for 64-bit Windows with MinGW-w64 (the POSIX-threads compiler, as MSYS2 users
-# have it): cmake --preset release --toolchain cmake/mingw-w64.cmake -B build/mingw-w64
+# have it): cmake --preset release --toolchain cmake/toolchains/mingw-w64.cmake -B build/mingw-w64
 # Where wine is installed, the tests run the program under it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

@@ -5,7 +5,7 @@
 #        -P install-case.cmake
 # It works in ./install-case.work, which it empties first.
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/paths.cmake")
 unset(ENV{DESTDIR}) # a packager's would send every case elsewhere
 set(work "${CMAKE_CURRENT_BINARY_DIR}/install-case.work")
 file(REMOVE_RECURSE "${work}")
@@ -31,7 +31,7 @@ function(install prefix)
     set(install_said "${out}${err}" PARENT_SCOPE)
 endfunction()
 function(uninstall)
-    execute_process(COMMAND "${CMAKE_COMMAND}" "-Drecord=${record}" -P "${source}/cmake/uninstall.cmake"
+    execute_process(COMMAND "${CMAKE_COMMAND}" "-Drecord=${record}" -P "${source}/install/uninstall.cmake"
         RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE err)
     set(uninstall_failed "${failed}" PARENT_SCOPE)
     set(uninstall_said "${out}${err}" PARENT_SCOPE)

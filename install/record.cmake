@@ -10,7 +10,7 @@
 # Set by the install(CODE) before it: stage, record, and folders (the install's destinations,
 # relative to the prefix or absolute, as a list of paths encoded by path_encode).
 cmake_policy(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/paths.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake)
 
 # dest(PATH VAR): PATH, relative to the prefix or absolute, where this install puts it.
 function(dest path var)

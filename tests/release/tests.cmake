@@ -95,7 +95,7 @@ function(add_release_test check)
     set(test release-${check})
     add_test(NAME ${test}
         COMMAND ${CMAKE_COMMAND} -D check=${check} -D settings=${settings} -D config=$<CONFIG>
-                -P ${CMAKE_CURRENT_SOURCE_DIR}/release-check.cmake
+                -P ${CMAKE_CURRENT_LIST_DIR}/run-check.cmake
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${test})
     file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${test})
     set_tests_properties(${test} PROPERTIES LABELS "release;${ARGN}" TIMEOUT 600)

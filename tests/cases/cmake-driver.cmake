@@ -1,10 +1,10 @@
-# Runs one case of tests/cases whose driver is cmake, with nothing but CMake, wherever the
+# Runs one case of tests/cases/table whose driver is cmake, with nothing but CMake, wherever the
 # program builds (through the emulator of a cross build); on failure it shows what differs.
 # Usage: cmake -D case=CASE -D program=DRAWERS [-D emulator=COMMAND] -P run-case.cmake
 # It works in ./run-case.work, which it empties first, so each run needs a folder of its own:
 # CTest gives every test one. Its limits are cases.cmake's.
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/cases.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/table.cmake")
 set(usage "usage: cmake -D case=CASE -D program=DRAWERS [-D emulator=COMMAND] -P run-case.cmake")
 if(NOT DEFINED case OR case STREQUAL "" OR NOT DEFINED program OR program STREQUAL "")
     message(FATAL_ERROR "${usage}")

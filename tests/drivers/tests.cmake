@@ -1,0 +1,176 @@
+# The drivers themselves, in a native build where a POSIX shell runs the fixtures, each a
+# program that misbehaves in one way; each row: fixture | its commands | what the driver must
+# say | what it must not | what it needs (namespace: a PID namespace of the case's own) | the
+# case it runs, where not the driver's plain one.
+# Both drivers must give their own verdict, quickly, and leave nothing running: on Linux, the
+# last test looks for any process still working in a test's folder.
+math(EXPR output_bytes "${case_output_kib} * 1024")
+# says-otherwise gets the sixth line of the output wrong; the driver must show that line as
+# changed, and neither line beside it.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../cases/expected.txt output_lines)
+foreach(index IN ITEMS 4 5 6)
+    list(GET output_lines ${index} line)
+    string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" line_${index} "${line}")
+endforeach()
+set(expected "cat \"\${0%/*}/expected.txt\"")
+set(driver_fixtures
+    "writes-forever|exec yes|runaway output: stdout went past ${case_output_kib} KiB and was cut off|"
+    "writes-the-limit|head -c ${output_bytes} /dev/zero|stdout differs|runaway"
+    "waits|exec sleep 6001|timed out: still running after 1 s|"
+    "ignores-term|trap '' TERM\nsleep 6002|timed out: still running after 1 s|"
+    "leaves-a-child|${expected}\ntrap '' HUP TERM\nsleep 6003 &|left a process running: [0-9]+ [(]sleep 6003|"
+    "writes-after-it-ends|${expected}\n(sleep 30 && echo late) &|left a process running|"
+    "signals-its-group|${expected}\nkill -TERM 0|exit status: expected 0, got 143 [(]as when killed by SIGTERM[)]|"
+    "kills-itself|kill -KILL $$|exit status: expected 0, got 137 [(]as when killed by SIGKILL[)]|timed out"
+    "says-otherwise|exec sed '6s/$/ (changed)/' \"\${0%/*}/expected.txt\"|\n-${line_5}\n[+]${line_5} [(]changed[)]\n|"
+    "stops-its-parent|${expected}\nkill -STOP $PPID\nexit 3|exit status: expected 0, got 3\n|timed out"
+    "calls-setsid|${expected}\nsetsid sleep 6004 &|left a process running: [0-9]+ [(]sleep 6004|uncontained|namespace"
+    "starts-a-chain|if [ \"\${1-}\" != hop ]\nthen ${expected}\nfi\n\"$0\" hop &|left a process running|uncontained|namespace"
+    "signals-its-parents-group|${expected}\nkill -TERM -$(cut -d ' ' -f 5 /proc/$PPID/stat)\nexit 3|exit status: expected 0, got (14)?3[ \n]|timed out|namespace"
+    "prints-its-arguments|for word in \"$@\"\ndo printf '<%s>\\n' \"$word\" >&2\ndone\n${expected}|<two words>\n[+]?<a.b>\n[+]?<.x>\n[+]?<y>\n[+]?<z>\n||-|arguments"
+    "killed-from-outside|${expected}\n[ -e started ] && exit\nsleep 6005 &\n: >started\nexec sleep 6006|nothing was left running|still running after the next run||killed")
+set(drivers)
+if(CMAKE_HOST_UNIX AND NOT CMAKE_CROSSCOMPILING) # the fixtures are the host's, not the target's
+    list(APPEND drivers cmake)
+    if(BASH)
+        list(APPEND drivers bash)
+    endif()
+endif()
+if(drivers)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/../cases/expected.txt expected.txt COPYONLY)
+    foreach(row IN LISTS driver_fixtures)
+        string(REPLACE "|" ";" row "${row}")
+        list(GET row 0 name)
+        list(GET row 1 commands)
+        file(CONFIGURE OUTPUT ${name} CONTENT "#!/bin/sh\n${commands}\n" @ONLY)
+        file(CHMOD ${CMAKE_CURRENT_BINARY_DIR}/${name} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    endforeach()
+endif()
+# A driver run, killed from outside once its case has started and left a child, and then
+# the folder watched, by the clock, for what still works in it: nothing, within a few seconds
+# where the case has a namespace (it dies with its driver); else after the next run, which
+# ends what the killed one recorded.
+# A case of each driver's, run against each fixture, and by the bash driver in a session alone
+# too, as where no namespace can be had.
+set(driver_tests)
+set(left_out_fixtures)
+foreach(driver IN ITEMS ${drivers} session)
+    if(driver STREQUAL session AND NOT bash IN_LIST drivers)
+        continue()
+    endif()
+    set(plain plain)
+    if(NOT driver STREQUAL cmake)
+        set(plain stdin-closed)
+    endif()
+    foreach(row IN LISTS driver_fixtures)
+        string(REPLACE "|" ";" row "${row}")
+        list(APPEND row "" "")
+        list(GET row 0 name)
+        list(GET row 2 verdict)
+        list(GET row 3 not)
+        list(GET row 4 needs)
+        list(GET row 5 case)
+        if(needs STREQUAL namespace AND (driver STREQUAL session OR NOT containment MATCHES "^a PID namespace"))
+            if(NOT driver STREQUAL session)
+                list(APPEND left_out_fixtures driver-${driver}-${name})
+            endif()
+            continue()
+        endif()
+        set(wrapper)
+        if(case STREQUAL killed)
+            set(wrapper sh ${CMAKE_CURRENT_LIST_DIR}/kill-driver)
+        endif()
+        if(case STREQUAL "" OR case STREQUAL killed)
+            set(case ${plain})
+        endif()
+        set(test driver-${driver}-${name})
+        add_case(${test} ${case} ${CMAKE_CURRENT_BINARY_DIR}/${name} ${wrapper})
+        set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "${verdict}")
+        if(verdict MATCHES "timed out")
+            set_tests_properties(${test} PROPERTIES ENVIRONMENT RUN_CASE_SECONDS=1)
+        endif()
+        if(NOT not STREQUAL "")
+            set_tests_properties(${test} PROPERTIES FAIL_REGULAR_EXPRESSION "${not}")
+        endif()
+        if(driver STREQUAL session)
+            set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION "CONTAIN_SESSION_ONLY=set:as where none can be had")
+        endif()
+        list(APPEND driver_tests ${test})
+    endforeach()
+    set_tests_properties(driver-${driver}-says-otherwise PROPERTIES
+        FAIL_REGULAR_EXPRESSION "\n[-+]${line_4}\n;\n[-+]${line_6}\n")
+    if(driver STREQUAL session)
+        continue()
+    endif()
+    # A limit that is not a whole number of seconds from 1 to a day is refused as such, however
+    # large.
+    foreach(seconds IN ITEMS 0 1.5 ten 86401 1000000000000000000 99999999999999999999)
+        set(test driver-${driver}-refuses-${seconds}-seconds)
+        add_case(${test} ${plain} $<TARGET_FILE:drawers>)
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT RUN_CASE_SECONDS=${seconds}
+            PASS_REGULAR_EXPRESSION "RUN_CASE_SECONDS is a whole number of seconds from 1 to ${case_most_seconds}, not '${seconds}'"
+            FAIL_REGULAR_EXPRESSION "Syntax error|arithmetic|math cannot|timed out")
+        list(APPEND driver_tests ${test})
+    endforeach()
+endforeach()
+if(left_out_fixtures)
+    list(JOIN left_out_fixtures " " names)
+    message(STATUS "Tests: left out ${names}: they need a PID namespace of the case's own")
+endif()
+if(bash IN_LIST drivers)
+    # The terminal, where script gives the program a session of its own, is contained too.
+    add_case(driver-bash-terminal-leaves-a-child terminal ${CMAKE_CURRENT_BINARY_DIR}/leaves-a-child)
+    set_tests_properties(driver-bash-terminal-leaves-a-child PROPERTIES
+        PASS_REGULAR_EXPRESSION "left a process running: [0-9]+ [(]sleep 6003")
+    list(APPEND driver_tests driver-bash-terminal-leaves-a-child)
+
+    add_test(NAME driver-usage COMMAND ${BASH} -c [["$0"; echo "exit status $?"]] ${case_drivers}/bash-driver)
+    add_test(NAME driver-no-program
+        COMMAND ${BASH} -c [["$0" stdin-closed "$1"; echo "exit status $?"]] ${case_drivers}/bash-driver
+                ${CMAKE_CURRENT_BINARY_DIR}/none)
+    set_tests_properties(driver-usage PROPERTIES PASS_REGULAR_EXPRESSION "^usage: run-case .*\nexit status 2\n$")
+    set_tests_properties(driver-no-program PROPERTIES
+        PASS_REGULAR_EXPRESSION "^no such program, or not executable: .*/none\nexit status 2\n$")
+endif()
+if(driver_tests AND CMAKE_HOST_SYSTEM_NAME STREQUAL Linux)
+    # Once they have all ended: what a driver's contain recorded and still runs (a test that
+    # was killed) is ended, and named; any other process that works in a driver test's
+    # folder is named and left alone, since a contributor's shell may work there. (Not any
+    # test's folder: another test may be running, and CTest's copy of itself that is about to
+    # start it works in its folder for a moment.)
+    add_test(NAME drivers-left-nothing-running COMMAND sh -c [[
+        left=0
+        for report in "$1"/driver-*/run-case.work/contain; do
+            [ -s "$report.record" ] || continue
+            said=$(sh "$2" --stop "$report") || { echo "$said"; left=1; }
+        done
+        found=$(find /proc -mindepth 2 -maxdepth 2 -name cwd -printf '%h %l\n' 2>/dev/null | while read -r process cwd; do
+            case $cwd in
+                "$1"/driver-*) echo "left running: ${process#/proc/} $(tr '\0' ' ' 2>/dev/null <"$process/cmdline")" ;;
+            esac
+        done)
+        [ -z "$found" ] || { echo "$found"; left=1; }
+        exit $left]] sh ${CMAKE_CURRENT_BINARY_DIR} ${case_drivers}/contain)
+    # And no file a case wrote grew more than the KiB past the limit that tells a runaway.
+    math(EXPR most "${output_bytes} + 1024")
+    add_test(NAME drivers-kept-output-bounded COMMAND sh -c [[
+        cd "$1" && find . -path './driver-*/run-case.work/*' -type f -size +"$2"c -exec ls -l {} + | grep . && exit 1
+        exit 0]] sh ${CMAKE_CURRENT_BINARY_DIR} ${most})
+    set_tests_properties(${driver_tests} PROPERTIES FIXTURES_REQUIRED driver-fixtures)
+    set_tests_properties(drivers-left-nothing-running drivers-kept-output-bounded PROPERTIES FIXTURES_CLEANUP driver-fixtures)
+
+endif()
+if(driver_tests AND CMAKE_HOST_SYSTEM_NAME STREQUAL Linux AND DRAWERS_RELEASE_TESTS)
+    # The drivers' tests again, after them, beside a few thousand idle processes elsewhere on
+    # the machine, which a look at a case's own processes does not read: each one's time is
+    # printed, a figure and not a verdict. With the release tests, and heavy as the largest of
+    # them, so that the load step leaves it out.
+    add_test(NAME drivers-beside-idle-processes
+        COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/beside-idle-processes 3000 ${CMAKE_CTEST_COMMAND}
+                ${CMAKE_CURRENT_BINARY_DIR} $<CONFIG>)
+    set_tests_properties(drivers-beside-idle-processes PROPERTIES LABELS heavy TIMEOUT 600 SKIP_RETURN_CODE 77
+        DEPENDS "drivers-left-nothing-running;drivers-kept-output-bounded")
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/drivers-beside-idle-processes)
+    set_tests_properties(drivers-beside-idle-processes PROPERTIES
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/drivers-beside-idle-processes)
+endif()
