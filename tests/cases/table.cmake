@@ -4,7 +4,7 @@
 # the target says it in case_NAME_reason_Windows too. As a script it checks the table, and
 # writes one case's fields, a line each, then its time limit and output limit, into a file (for
 # the bash driver) or to stderr, with the reason as TARGET (a CMAKE_SYSTEM_NAME) says it:
-#   cmake [-D table=TABLE] [-D case=CASE [-D target=TARGET] [-D row=FILE]] -P cases.cmake
+#   cmake [-D table=TABLE] [-D case=CASE [-D target=TARGET] [-D row=FILE]] -P table.cmake
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/paths.cmake") # next_line
 
