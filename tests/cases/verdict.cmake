@@ -217,6 +217,7 @@ if(EXISTS "${work}/trace")
     compare("writes to stdout" "${writes}" "${trace}")
 endif()
 
+string(REGEX REPLACE "\n$" "" notes "${notes}")
 if(NOT notes STREQUAL "")
     message(NOTICE "${notes}")
 endif()

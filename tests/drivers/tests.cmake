@@ -144,13 +144,9 @@ if(driver_tests AND CMAKE_HOST_SYSTEM_NAME STREQUAL Linux)
             [ -s "$report.record" ] || continue
             said=$(sh "$2" --stop "$report") || { echo "$said"; left=1; }
         done
-        found=$(find /proc -mindepth 2 -maxdepth 2 -name cwd -printf '%h %l\n' 2>/dev/null | while read -r process cwd; do
-            case $cwd in
-                "$1"/driver-*) echo "left running: ${process#/proc/} $(tr '\0' ' ' 2>/dev/null <"$process/cmdline")" ;;
-            esac
-        done)
-        [ -z "$found" ] || { echo "$found"; left=1; }
-        exit $left]] sh ${CMAKE_CURRENT_BINARY_DIR} ${case_drivers}/contain)
+        found=$(sh "$3" "$1"/driver-*)
+        [ -z "$found" ] || { printf 'left running:\n%s\n' "$found"; left=1; }
+        exit $left]] sh ${CMAKE_CURRENT_BINARY_DIR} ${case_drivers}/contain ${CMAKE_CURRENT_LIST_DIR}/working-in)
     # And no file a case wrote grew more than the KiB past the limit that tells a runaway.
     math(EXPR most "${output_bytes} + 1024")
     add_test(NAME drivers-kept-output-bounded COMMAND sh -c [[
