@@ -1,5 +1,7 @@
 # add_case(TEST CASE PROGRAM [WRAPPER...]): TEST runs CASE of the table against PROGRAM, with
-# its driver (the bash driver where TEST is driver-session-*), through WRAPPER where given.
+# its driver (the bash driver where TEST is driver-session-*), through WRAPPER where given. The
+# tools the case needs are its labels, so that CTest lists what a missing tool skips
+# (ctest -N -L strace).
 set(case_drivers ${CMAKE_CURRENT_LIST_DIR})
 # Not cross-built: the cmake driver is told of no emulator.
 set(case_emulator "")
@@ -22,6 +24,10 @@ function(add_case test case program)
             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${test})
         set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77)
         set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION "CMAKE=set:${CMAKE_COMMAND}")
+        if(NOT case_${case}_needs STREQUAL "-")
+            string(REPLACE " " ";" needs "${case_${case}_needs}")
+            set_property(TEST ${test} APPEND PROPERTY LABELS ${needs})
+        endif()
     endif()
     file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${test})
     # The drivers bound each case well within this; the harness's own limit is the last resort.

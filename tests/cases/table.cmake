@@ -1,10 +1,12 @@
 # The one reader of the table in ./table. Included, it defines read_cases([TABLE]), which checks
 # every row and fails with the table's line and the reason on the first that is wrong; it sets
 # `cases` to the names in order and case_NAME_FIELD for each field of each row, the reason as
-# the target says it in case_NAME_reason_Windows too. As a script it checks the table, and
-# writes one case's fields, a line each, then its time limit and output limit, into a file (for
-# the bash driver) or to stderr, with the reason as TARGET (a CMAKE_SYSTEM_NAME) says it:
-#   cmake [-D table=TABLE] [-D case=CASE [-D target=TARGET] [-D row=FILE]] -P cases.cmake
+# the target says it in case_NAME_reason_Windows too. Where the table has expected-writes.txt
+# beside it, one of its cases must fail the last of those writes. As a script it checks the
+# table, and writes one case's fields, a line each, then its time limit and output limit, into a
+# file (for the bash driver) or to stderr, with the reason as TARGET (a CMAKE_SYSTEM_NAME) says
+# it:
+#   cmake [-D table=TABLE] [-D case=CASE [-D target=TARGET] [-D row=FILE]] -P table.cmake
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/paths.cmake") # next_line
 
@@ -180,6 +182,19 @@ function(read_cases)
             set(case_${name}_${field} "${${field}}" PARENT_SCOPE)
         endforeach()
     endwhile()
+    # A case fails the last write, which the golden file beside the table holds: a write added
+    # to the output needs a case of its own.
+    cmake_path(GET table PARENT_PATH folder)
+    if(EXISTS "${folder}/expected-writes.txt")
+        file(READ "${folder}/expected-writes.txt" writes)
+        string(REGEX MATCHALL "\n" writes "${writes}")
+        list(LENGTH writes writes)
+        if(NOT fails-at-write-${writes} IN_LIST names)
+            message(NOTICE "${table}: no case fails the last write: expected-writes.txt holds ${writes} "
+                "writes, so the table needs a case fails-at-write-${writes} that makes write ${writes} fail")
+            message(FATAL_ERROR "The case table is refused.")
+        endif()
+    endif()
     set(cases ${names} PARENT_SCOPE)
 endfunction()
 

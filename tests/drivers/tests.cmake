@@ -128,7 +128,7 @@ if(bash IN_LIST drivers)
     add_test(NAME driver-no-program
         COMMAND ${BASH} -c [["$0" stdin-closed "$1"; echo "exit status $?"]] ${case_drivers}/bash-driver
                 ${CMAKE_CURRENT_BINARY_DIR}/none)
-    set_tests_properties(driver-usage PROPERTIES PASS_REGULAR_EXPRESSION "^usage: run-case .*\nexit status 2\n$")
+    set_tests_properties(driver-usage PROPERTIES PASS_REGULAR_EXPRESSION "^usage: bash-driver .*\nexit status 2\n$")
     set_tests_properties(driver-no-program PROPERTIES
         PASS_REGULAR_EXPRESSION "^no such program, or not executable: .*/none\nexit status 2\n$")
 endif()
@@ -140,21 +140,17 @@ if(driver_tests AND CMAKE_HOST_SYSTEM_NAME STREQUAL Linux)
     # start it works in its folder for a moment.)
     add_test(NAME drivers-left-nothing-running COMMAND sh -c [[
         left=0
-        for report in "$1"/driver-*/run-case.work/contain; do
+        for report in "$1"/driver-*/case.work/contain; do
             [ -s "$report.record" ] || continue
             said=$(sh "$2" --stop "$report") || { echo "$said"; left=1; }
         done
-        found=$(find /proc -mindepth 2 -maxdepth 2 -name cwd -printf '%h %l\n' 2>/dev/null | while read -r process cwd; do
-            case $cwd in
-                "$1"/driver-*) echo "left running: ${process#/proc/} $(tr '\0' ' ' 2>/dev/null <"$process/cmdline")" ;;
-            esac
-        done)
-        [ -z "$found" ] || { echo "$found"; left=1; }
-        exit $left]] sh ${CMAKE_CURRENT_BINARY_DIR} ${case_drivers}/contain)
+        found=$(sh "$3" "$1"/driver-*)
+        [ -z "$found" ] || { printf 'left running:\n%s\n' "$found"; left=1; }
+        exit $left]] sh ${CMAKE_CURRENT_BINARY_DIR} ${case_drivers}/contain ${CMAKE_CURRENT_LIST_DIR}/working-in)
     # And no file a case wrote grew more than the KiB past the limit that tells a runaway.
     math(EXPR most "${output_bytes} + 1024")
     add_test(NAME drivers-kept-output-bounded COMMAND sh -c [[
-        cd "$1" && find . -path './driver-*/run-case.work/*' -type f -size +"$2"c -exec ls -l {} + | grep . && exit 1
+        cd "$1" && find . -path './driver-*/case.work/*' -type f -size +"$2"c -exec ls -l {} + | grep . && exit 1
         exit 0]] sh ${CMAKE_CURRENT_BINARY_DIR} ${most})
     set_tests_properties(${driver_tests} PROPERTIES FIXTURES_REQUIRED driver-fixtures)
     set_tests_properties(drivers-left-nothing-running drivers-kept-output-bounded PROPERTIES FIXTURES_CLEANUP driver-fixtures)
