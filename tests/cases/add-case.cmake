@@ -26,4 +26,9 @@ function(add_case test case program)
     file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${test})
     # The drivers bound each case well within this; the harness's own limit is the last resort.
     set_tests_properties(${test} PROPERTIES TIMEOUT 60)
+    # The tools a case needs label it, so that ctest -L TOOL lists the cases that need TOOL.
+    if(test STREQUAL case AND NOT case_${case}_needs STREQUAL "-")
+        string(REPLACE " " ";" tools "${case_${case}_needs}")
+        set_tests_properties(${test} PROPERTIES LABELS "${tools}")
+    endif()
 endfunction()
