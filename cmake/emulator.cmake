@@ -43,7 +43,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL Windows AND MINGW)
     set(DRAWERS_WINESERVER ${ENV_COMMAND} ${wine_env} ${WINESERVER})
 elseif(CMAKE_SYSTEM_NAME STREQUAL Linux AND CMAKE_HOST_SYSTEM_NAME STREQUAL Linux
         AND NOT CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
-    # With the target's libraries: the sysroot's, or the cross toolchain's root.
+    # With the target's libraries: the sysroot's, the cross toolchain's root, or where Debian's
+    # cross compilers keep them.
     set(processor "${CMAKE_SYSTEM_PROCESSOR}")
     find_program(QEMU NAMES qemu-${processor}-static qemu-${processor} NO_CMAKE_FIND_ROOT_PATH)
     if(NOT QEMU)
@@ -55,6 +56,8 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL Linux AND CMAKE_HOST_SYSTEM_NAME STREQUAL Linu
         set(target_root "${CMAKE_SYSROOT}")
     elseif(CMAKE_FIND_ROOT_PATH)
         list(GET CMAKE_FIND_ROOT_PATH 0 target_root)
+    elseif(CMAKE_CXX_LIBRARY_ARCHITECTURE AND IS_DIRECTORY /usr/${CMAKE_CXX_LIBRARY_ARCHITECTURE})
+        set(target_root /usr/${CMAKE_CXX_LIBRARY_ARCHITECTURE})
     endif()
     set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU})
     if(target_root)
