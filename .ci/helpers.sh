@@ -97,7 +97,9 @@ packages_for() {
         name=${line%%:*}
         if (($#)); then
             for wanted; do
-                [[ $name == "$wanted" || $name == "$wanted@$release" ]] && printf '%s\n' ${line#*:}
+                if [[ $name == "$wanted" || $name == "$wanted@$release" ]]; then
+                    printf '%s\n' ${line#*:}
+                fi
             done
         elif [[ $name != *@* || $name == *"@$release" ]]; then
             printf '%s\n' ${line#*:}
