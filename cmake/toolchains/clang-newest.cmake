@@ -14,5 +14,5 @@ foreach(dir IN LISTS path)
 endforeach()
 if(NOT CMAKE_CXX_COMPILER)
     message(FATAL_ERROR "clang-newest: there is no clang++-N on PATH; install one, such as "
-        "Debian 12's clang-16 or Debian 13's clang-19")
+        "Debian's clang-N (.ci/packages names the one for each Debian release)")
 endif()

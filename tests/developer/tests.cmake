@@ -112,6 +112,9 @@ foreach(row IN LISTS bad_rows)
     set_tests_properties(table-${name} PROPERTIES PASS_REGULAR_EXPRESSION "${verdict}")
 endforeach()
 
+# A consumer's build: the parent project configured afresh and built, drawers with it, with this
+# build's generator and compiler.
 add_test(NAME subproject
-    COMMAND ${CMAKE_COMMAND} --fresh -S ${CMAKE_CURRENT_LIST_DIR}/subproject -B ${CMAKE_CURRENT_BINARY_DIR}/subproject
-            -DDRAWERS_SOURCE_DIR=${PROJECT_SOURCE_DIR})
+    COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test ${CMAKE_CURRENT_LIST_DIR}/subproject ${CMAKE_CURRENT_BINARY_DIR}/subproject
+            --build-generator ${CMAKE_GENERATOR} --build-makeprogram ${CMAKE_MAKE_PROGRAM} --build-config $<CONFIG>
+            --build-options --fresh "-DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}" -DDRAWERS_SOURCE_DIR=${PROJECT_SOURCE_DIR})
