@@ -9,24 +9,24 @@
 # Usage: cmake -D git=GIT -D source=DIR -D name=NAME -D output_dir=DIR -P dist.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/changelog.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/script-helpers.cmake)
 if("${git}" STREQUAL "" OR "${git}" MATCHES "-NOTFOUND$")
     message(FATAL_ERROR "dist: git is needed to make the source tarball, and was not found")
 endif()
+# run_git(VAR ARGUMENT...): VAR is what git, run in the source folder, wrote; a failure stops.
 function(run_git out)
-    execute_process(COMMAND "${git}" ${ARGN} WORKING_DIRECTORY "${source}"
-        OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE failed)
+    run_command(git IN "${source}" "${git}" ${ARGN})
     list(JOIN ARGN " " command)
     git_failed("${command}")
-    set(${out} "${output}" PARENT_SCOPE)
+    set(${out} "${git_out}" PARENT_SCOPE)
 endfunction()
-# git_failed(COMMAND): after a git command, which left failed and error.
+# git_failed(COMMAND): after a git command, which left git_failed and git_err.
 function(git_failed command)
-    if(NOT failed EQUAL 0)
+    if(NOT git_failed EQUAL 0)
         if(NOT partial STREQUAL "")
             file(REMOVE "${partial}")
         endif()
-        message(FATAL_ERROR "dist: git ${command} failed, so no source tarball was made; git said:\n${error}")
+        message(FATAL_ERROR "dist: git ${command} failed, so no source tarball was made; git said:\n${git_err}")
     endif()
 endfunction()
 set(partial "")
@@ -80,10 +80,9 @@ file(REMOVE "${output_dir}/dist-changelog")
 # Written to a file of its own and renamed, so that a failure leaves no tarball.
 set(output "${output_dir}/${name}-${changelog_version}.tar.gz")
 set(partial "${output}.part")
-execute_process(COMMAND "${git}" -c core.autocrlf=false -c core.eol=lf -c tar.umask=0022 -c "tar.tar.gz.command=gzip -cn"
-        -c "core.attributesFile=${no_attributes}" archive --format=tar.gz --prefix=${name}-${changelog_version}/
-        "--output=${partial}" HEAD
-    WORKING_DIRECTORY "${source}" ERROR_VARIABLE error RESULT_VARIABLE failed)
+run_command(git IN "${source}" "${git}" -c core.autocrlf=false -c core.eol=lf -c tar.umask=0022
+    -c "tar.tar.gz.command=gzip -cn" -c "core.attributesFile=${no_attributes}" archive --format=tar.gz
+    --prefix=${name}-${changelog_version}/ "--output=${partial}" HEAD)
 git_failed(archive)
 file(RENAME "${partial}" "${output}")
 file(REMOVE "${no_attributes}")
