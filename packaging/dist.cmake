@@ -2,8 +2,9 @@
 # git tracks at HEAD under one top folder, sorted, each dated by the commit and owned by root.
 # Its version is HEAD's, read from HEAD's changelog, and its bytes do not depend on the maker's
 # git settings, attributes or version: only the tree's own .gitattributes counts, and dist
-# refuses to run while the repository's info/attributes sets anything. Changes not committed
-# are left out, with a warning that names them.
+# refuses to run while the repository's info/attributes sets anything. What is not committed,
+# changes and files git does not track (but not those .gitignore ignores), is left out, with a
+# warning that names it.
 # Only a checkout of this very source folder will do: a tarball unpacked inside another
 # repository must not pack that one.
 # Usage: cmake -D git=GIT -D source=DIR -D name=NAME -D output_dir=DIR -P dist.cmake
@@ -68,9 +69,11 @@ set(ENV{GIT_ATTR_NOSYSTEM} 1)
 set(no_attributes "${output_dir}/dist-no-attributes")
 file(WRITE "${no_attributes}" "")
 
-run_git(changes status --porcelain --untracked-files=no)
+run_git(changes status --porcelain)
 if(NOT changes STREQUAL "")
-    message(WARNING "dist: these changes are not committed, and the tarball leaves them out:\n${changes}")
+    string(REGEX REPLACE "\n$" "" changes "${changes}")
+    string(REPLACE "\n" "\n  " changes "  ${changes}") # indented, so that the lines are kept
+    message(WARNING "dist: left out, not committed (changed, or not tracked by git):\n${changes}")
 endif()
 run_git(changelog show HEAD:packaging/changelog)
 file(WRITE "${output_dir}/dist-changelog" "${changelog}")

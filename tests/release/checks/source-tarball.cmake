@@ -1,6 +1,6 @@
 # The source tarball is the commit: exactly its files, under one folder, sorted, dated by
 # the commit and owned by root; the same from a clone under a folder named build and from
-# an autocrlf clone; a version not committed is not packed; and no tarball without git.
+# an autocrlf clone; what is not committed is not packed, and named; and no tarball without git.
 # dist(FROM INTO): dist on the checkout FROM, the tarball in INTO; dist_failed, and dist_said
 # what it said.
 function(dist from into)
@@ -66,14 +66,22 @@ foreach(other IN ITEMS build/drawers crlf)
     endif()
 endforeach()
 
+# A version changed but not committed and a file that git does not track are left out, and
+# dist names both; a file that .gitignore ignores, it does not.
 file(READ "${work}/crlf/CMakeLists.txt" text)
 string(REGEX REPLACE "\n    VERSION [0-9.]+" "\n    VERSION 99.0.0" text "${text}")
 file(WRITE "${work}/crlf/CMakeLists.txt" "${text}")
+file(WRITE "${work}/crlf/untracked-notes.txt" "not committed\n")
+file(WRITE "${work}/crlf/build/ignored.txt" "ignored\n")
 file(REMOVE "${work}/crlf/out/${name}")
 dist("${work}/crlf" "${work}/crlf/out")
-if(dist_failed OR NOT EXISTS "${work}/crlf/out/${name}" OR EXISTS "${work}/crlf/out/drawers-99.0.0.tar.gz"
-        OR NOT dist_said MATCHES "not committed")
-    fail("with a version changed but not committed, dist did not make ${name} and warn:\n${dist_said}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${tarball}" "${work}/crlf/out/${name}"
+    RESULT_VARIABLE differs)
+if(dist_failed OR differs OR EXISTS "${work}/crlf/out/drawers-99.0.0.tar.gz"
+        OR NOT dist_said MATCHES "not committed" OR NOT dist_said MATCHES "CMakeLists[.]txt"
+        OR NOT dist_said MATCHES "untracked-notes[.]txt" OR dist_said MATCHES "ignored[.]txt")
+    fail("with a version changed and a file added, neither committed, dist did not make the commit's ${name} "
+        "and name both, and only those:\n${dist_said}")
 endif()
 
 # Outside a checkout of its own, dist refuses, makes nothing and says why.
