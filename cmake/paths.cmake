@@ -109,17 +109,23 @@ function(bracket_equals var text)
     set(${var} "${equals}" PARENT_SCOPE)
 endfunction()
 
-# cmake_quoted(VAR TEXT): VAR is TEXT as a bracket argument that CMake reads back unchanged,
-# for code that is written out (install(CODE)): a leading line break is doubled (the first is
-# dropped when read), and '$<' is kept from the generator expressions that install(CODE)
-# evaluates.
-function(cmake_quoted var text)
+# cmake_bracket(VAR TEXT): VAR is TEXT as a bracket argument that CMake reads back unchanged, for
+# code that is run (cmake_language(EVAL)) or written out: a leading line break is doubled, since
+# the first is dropped when read.
+function(cmake_bracket var text)
     bracket_equals(equals "${text}")
     if(text MATCHES "^\n")
         set(text "\n${text}")
     endif()
-    string(REPLACE "$<" "$<1:$>$<1:<>" text "${text}")
     set(${var} "[${equals}[${text}]${equals}]" PARENT_SCOPE)
+endfunction()
+
+# cmake_quoted(VAR TEXT): VAR is TEXT as cmake_bracket() gives it, for code written by
+# file(GENERATE), with '$<' kept from the generator expressions that it evaluates.
+function(cmake_quoted var text)
+    string(REPLACE "$<" "$<1:$>$<1:<>" text "${text}")
+    cmake_bracket(quoted "${text}")
+    set(${var} "${quoted}" PARENT_SCOPE)
 endfunction()
 
 # tree_entries(ROOT VAR): every entry under ROOT, its folders, files and links, never looking

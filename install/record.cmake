@@ -7,8 +7,10 @@
 # still this install's, never an older one's. Paths are made absolute here, where a relative
 # DESTDIR or prefix means what it meant for the install. The install manifest cannot serve,
 # because cpack's own installs into its staging folder overwrite it.
-# Set by the install(CODE) before it: stage, record, and folders (the install's destinations,
-# relative to the prefix or absolute, as a list of paths encoded by path_encode).
+# Set before it: drawers_install_stage by the install(CODE) of its rule; record by the caller
+# (-D record=FILE), else drawers_record_default; and drawers_folders (the install's
+# destinations, relative to the prefix or absolute, as a list of paths encoded by path_encode),
+# by the install's settings file (install/rules.cmake).
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake)
 
@@ -24,7 +26,10 @@ function(dest path var)
     set(${var} "${path}" PARENT_SCOPE)
 endfunction()
 
-if(stage STREQUAL "before")
+if(drawers_install_stage STREQUAL "before")
+    if(NOT DEFINED record)
+        set(record "${drawers_record_default}")
+    endif()
     set(drawers_recording OFF)
     dest("" drawers_prefix)
     if(drawers_prefix MATCHES "/_CPack_Packages/")
@@ -36,7 +41,7 @@ if(stage STREQUAL "before")
     # above it, up to the prefix, or to an absolute destination itself.
     set(drawers_record "prefix ${drawers_prefix}\n")
     set(created)
-    foreach(folder IN LISTS folders)
+    foreach(folder IN LISTS drawers_folders)
         path_decode(folder)
         set(top "${drawers_prefix}")
         if(IS_ABSOLUTE "${folder}")
@@ -85,7 +90,7 @@ if(NOT drawers_recording)
     return()
 endif()
 
-if(stage STREQUAL "placed")
+if(drawers_install_stage STREQUAL "placed")
     # What the last rule added to the manifest, a list whose ';' cannot be told from one in a
     # name: each rule places one file, so it is one path, which must be there.
     string(LENGTH "${CMAKE_INSTALL_MANIFEST_FILES}" length)
@@ -107,7 +112,7 @@ if(stage STREQUAL "placed")
     file(SHA256 "${file}" hash)
     string(APPEND drawers_record "${hash} ${file}\n")
     file(APPEND "${record}" "${hash} ${file}\n")
-elseif(stage STREQUAL "after")
+elseif(drawers_install_stage STREQUAL "after")
     file(WRITE "${record}" "${drawers_record}")
     set(drawers_recording OFF)
 endif()

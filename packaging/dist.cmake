@@ -2,31 +2,32 @@
 # git tracks at HEAD under one top folder, sorted, each dated by the commit and owned by root.
 # Its version is HEAD's, read from HEAD's changelog, and its bytes do not depend on the maker's
 # git settings, attributes or version: only the tree's own .gitattributes counts, and dist
-# refuses to run while the repository's info/attributes sets anything. Changes not committed
-# are left out, with a warning that names them.
+# refuses to run while the repository's info/attributes sets anything. What is not committed,
+# changes and files git does not track (but not those .gitignore ignores), is left out, with a
+# warning that names it.
 # Only a checkout of this very source folder will do: a tarball unpacked inside another
 # repository must not pack that one.
 # Usage: cmake -D git=GIT -D source=DIR -D name=NAME -D output_dir=DIR -P dist.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/changelog.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/script-helpers.cmake)
 if("${git}" STREQUAL "" OR "${git}" MATCHES "-NOTFOUND$")
     message(FATAL_ERROR "dist: git is needed to make the source tarball, and was not found")
 endif()
+# run_git(VAR ARGUMENT...): VAR is what git, run in the source folder, wrote; a failure stops.
 function(run_git out)
-    execute_process(COMMAND "${git}" ${ARGN} WORKING_DIRECTORY "${source}"
-        OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE failed)
+    run_command(git IN "${source}" "${git}" ${ARGN})
     list(JOIN ARGN " " command)
     git_failed("${command}")
-    set(${out} "${output}" PARENT_SCOPE)
+    set(${out} "${git_out}" PARENT_SCOPE)
 endfunction()
-# git_failed(COMMAND): after a git command, which left failed and error.
+# git_failed(COMMAND): after a git command, which left git_failed and git_err.
 function(git_failed command)
-    if(NOT failed EQUAL 0)
+    if(NOT git_failed EQUAL 0)
         if(NOT partial STREQUAL "")
             file(REMOVE "${partial}")
         endif()
-        message(FATAL_ERROR "dist: git ${command} failed, so no source tarball was made; git said:\n${error}")
+        message(FATAL_ERROR "dist: git ${command} failed, so no source tarball was made; git said:\n${git_err}")
     endif()
 endfunction()
 set(partial "")
@@ -68,9 +69,11 @@ set(ENV{GIT_ATTR_NOSYSTEM} 1)
 set(no_attributes "${output_dir}/dist-no-attributes")
 file(WRITE "${no_attributes}" "")
 
-run_git(changes status --porcelain --untracked-files=no)
+run_git(changes status --porcelain)
 if(NOT changes STREQUAL "")
-    message(WARNING "dist: these changes are not committed, and the tarball leaves them out:\n${changes}")
+    string(REGEX REPLACE "\n$" "" changes "${changes}")
+    string(REPLACE "\n" "\n  " changes "  ${changes}") # indented, so that the lines are kept
+    message(WARNING "dist: left out, not committed (changed, or not tracked by git):\n${changes}")
 endif()
 run_git(changelog show HEAD:packaging/changelog)
 file(WRITE "${output_dir}/dist-changelog" "${changelog}")
@@ -80,10 +83,9 @@ file(REMOVE "${output_dir}/dist-changelog")
 # Written to a file of its own and renamed, so that a failure leaves no tarball.
 set(output "${output_dir}/${name}-${changelog_version}.tar.gz")
 set(partial "${output}.part")
-execute_process(COMMAND "${git}" -c core.autocrlf=false -c core.eol=lf -c tar.umask=0022 -c "tar.tar.gz.command=gzip -cn"
-        -c "core.attributesFile=${no_attributes}" archive --format=tar.gz --prefix=${name}-${changelog_version}/
-        "--output=${partial}" HEAD
-    WORKING_DIRECTORY "${source}" ERROR_VARIABLE error RESULT_VARIABLE failed)
+run_command(git IN "${source}" "${git}" -c core.autocrlf=false -c core.eol=lf -c tar.umask=0022
+    -c "tar.tar.gz.command=gzip -cn" -c "core.attributesFile=${no_attributes}" archive --format=tar.gz
+    --prefix=${name}-${changelog_version}/ "--output=${partial}" HEAD)
 git_failed(archive)
 file(RENAME "${partial}" "${output}")
 file(REMOVE "${no_attributes}")

@@ -10,7 +10,7 @@
 #        [-D config=CONFIG] -P distcheck.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/dist.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/script-helpers.cmake)
 find_program(CHMOD chmod)
 if(NOT CHMOD)
     message(FATAL_ERROR "distcheck: chmod is needed to make the source tree read-only, and was not found")
@@ -34,9 +34,8 @@ if(NOT IS_DIRECTORY "${tree}")
     message(FATAL_ERROR "distcheck: ${tarball} did not unpack into ${tree}")
 endif()
 
-function(fail why)
-    message(FATAL_ERROR "distcheck: ${why}; what it made is kept in ${work}")
-endfunction()
+set(failing distcheck)
+set(fail_after "; what it made is kept in ${work}")
 # Each entry of the tree with its kind and its hash or target, to hold the tree after the
 # build to. A link is read as a link, never followed.
 function(tree_state var)

@@ -26,19 +26,17 @@ endif()
 set(date $ENV{SOURCE_DATE_EPOCH})
 cmake_path(GET CPACK_TEMPORARY_DIRECTORY PARENT_PATH staging)
 set(tree "${staging}/repack")
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/script-helpers.cmake)
+set(failing "repacking ${CPACK_PACKAGE_FILES}")
 glob_pattern("${tree}" tree_pattern)
 file(REMOVE_RECURSE "${tree}")
-function(run)
-    execute_process(COMMAND ${ARGV} COMMAND_ERROR_IS_FATAL ANY)
-endfunction()
 
 if(CPACK_GENERATOR STREQUAL TGZ)
     # With the modes that finish-staging.cmake set, which the copy keeps.
     file(COPY "${CPACK_TEMPORARY_DIRECTORY}" DESTINATION "${tree}")
     cmake_path(GET CPACK_TEMPORARY_DIRECTORY FILENAME top)
 else()
-    run(${CPACK_DRAWERS_DPKG_DEB} --raw-extract "${CPACK_PACKAGE_FILES}" "${tree}")
+    run_command(step STOP ${CPACK_DRAWERS_DPKG_DEB} --raw-extract "${CPACK_PACKAGE_FILES}" "${tree}")
     # CPack's .deb generator globs its staging folder, and packs nothing from a path that a
     # glob reads as a pattern: a failure, not an empty package.
     file(GLOB_RECURSE packed RELATIVE "${tree}" "${tree_pattern}/*")
@@ -50,11 +48,11 @@ else()
     endif()
     # Modes as finish-staging.cmake set them, which the extraction has put under the
     # builder's umask.
-    run(${CHMOD} -R u=rwX,go=rX "${tree}")
+    run_command(step STOP ${CHMOD} -R u=rwX,go=rX "${tree}")
 endif()
 
 if(CPACK_GENERATOR STREQUAL TGZ)
-    run(${TAR} --sort=name --format=gnu --owner=0 --group=0 --numeric-owner --mtime=@${date}
+    run_command(step STOP ${TAR} --sort=name --format=gnu --owner=0 --group=0 --numeric-owner --mtime=@${date}
         -C "${tree}" -cf "${staging}/repack.tar" ${top})
     # Written beside the package and renamed over it, so that a failure leaves cpack's own.
     execute_process(COMMAND ${GZIP} -n -9 -c "${staging}/repack.tar"
@@ -86,6 +84,6 @@ else()
     # By names relative to the tree, the package's own, which no path of the builder's splits.
     file(GLOB_RECURSE all RELATIVE "${tree}" LIST_DIRECTORIES true "${tree_pattern}/*")
     execute_process(COMMAND ${TOUCH} -h -d @${date} . ${all} WORKING_DIRECTORY "${tree}" COMMAND_ERROR_IS_FATAL ANY)
-    run(${CPACK_DRAWERS_DPKG_DEB} --root-owner-group -Zgzip --build "${tree}" "${staging}/repack.deb")
+    run_command(step STOP ${CPACK_DRAWERS_DPKG_DEB} --root-owner-group -Zgzip --build "${tree}" "${staging}/repack.deb")
     file(RENAME "${staging}/repack.deb" "${CPACK_PACKAGE_FILES}")
 endif()

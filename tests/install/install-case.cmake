@@ -5,7 +5,7 @@
 #        -P install-case.cmake
 # It works in ./install-case.work, which it empties first.
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/paths.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/script-helpers.cmake")
 unset(ENV{DESTDIR}) # a packager's would send every case elsewhere
 set(work "${CMAKE_CURRENT_BINARY_DIR}/install-case.work")
 file(REMOVE_RECURSE "${work}")
@@ -14,27 +14,25 @@ set(record "${work}/record.txt")
 if("${config}" STREQUAL "")
     set(config Release)
 endif()
+set(failing "${case}")
 
-function(fail why)
-    message(FATAL_ERROR "${case}: ${why}")
-endfunction()
-# install(PREFIX [DESTDIR]): installs into PREFIX, with the test's record.
+# install(PREFIX [DESTDIR]): installs into PREFIX, with the test's record: install_failed, and
+# install_said what it said.
 function(install prefix)
     if(ARGC GREATER 1)
         set(ENV{DESTDIR} "${ARGV1}")
     endif()
-    execute_process(COMMAND "${CMAKE_COMMAND}" "-Drecord=${record}" "-DCMAKE_INSTALL_PREFIX=${prefix}"
-            "-DCMAKE_INSTALL_CONFIG_NAME=${config}" -P "${build}/cmake_install.cmake"
-        WORKING_DIRECTORY "${work}" RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    run_command(install IN "${work}" "${CMAKE_COMMAND}" "-Drecord=${record}" "-DCMAKE_INSTALL_PREFIX=${prefix}"
+        "-DCMAKE_INSTALL_CONFIG_NAME=${config}" -P "${build}/cmake_install.cmake")
     unset(ENV{DESTDIR})
-    set(install_failed "${failed}" PARENT_SCOPE)
-    set(install_said "${out}${err}" PARENT_SCOPE)
+    set(install_failed "${install_failed}" PARENT_SCOPE)
+    set(install_said "${install_said}" PARENT_SCOPE)
 endfunction()
+# uninstall(): uninstall_failed, and uninstall_said what it said.
 function(uninstall)
-    execute_process(COMMAND "${CMAKE_COMMAND}" "-Drecord=${record}" -P "${source}/install/uninstall.cmake"
-        RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    set(uninstall_failed "${failed}" PARENT_SCOPE)
-    set(uninstall_said "${out}${err}" PARENT_SCOPE)
+    run_command(uninstall "${CMAKE_COMMAND}" "-Drecord=${record}" -P "${source}/install/uninstall.cmake")
+    set(uninstall_failed "${uninstall_failed}" PARENT_SCOPE)
+    set(uninstall_said "${uninstall_said}" PARENT_SCOPE)
 endfunction()
 # tree(FOLDER VAR): every path below FOLDER, relative to it, a folder with a / after it; links
 # are not followed.

@@ -1,7 +1,8 @@
 # The release tests: what the packages, the packaged program, the builds and the source tarball
 # must be. The release presets turn them on (DRAWERS_RELEASE_TESTS); a distribution's build and
-# distcheck's own do not. Each runs tests/release-check.cmake in a folder of its own; those that
-# need git run only in a checkout, and those that build whole trees are labelled heavy.
+# distcheck's own do not. The test release-NAME is the check checks/NAME.cmake, which
+# run-check.cmake runs in a folder of its own; a new check is a file there and a line below.
+# Those that need git run only in a checkout, and those that build whole trees are labelled heavy.
 include(CheckLinkerFlag)
 find_program(DRAWERS_GZIP gzip)
 find_program(DRAWERS_STRACE strace)
@@ -67,7 +68,7 @@ endif()
 set(settings ${CMAKE_CURRENT_BINARY_DIR}/release-settings.cmake)
 set(packages_folder ${CMAKE_CURRENT_BINARY_DIR}/release-packages)
 file(CONFIGURE OUTPUT ${settings} CONTENT [==[
-# Written by configure, for release-check.cmake.
+# Written by configure, for run-check.cmake and the checks.
 set(source [=[@PROJECT_SOURCE_DIR@]=])
 set(build [=[@PROJECT_BINARY_DIR@]=])
 set(packages_folder [=[@packages_folder@]=])

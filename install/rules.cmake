@@ -1,0 +1,86 @@
+# The install rules, included from the top CMakeLists.txt: the program, its man page, its
+# licence, and beside it a notice of what a static program embeds. The scripts that the install
+# runs (record, strip-comment, notice) take their settings from a file that configure writes,
+# one for each configuration, read before the first file is put in place; uninstall.cmake reads
+# the install record.
+include(GNUInstallDirs)
+include(${PROJECT_SOURCE_DIR}/cmake/paths.cmake)
+
+# Install folders relative to the prefix stay inside it; an absolute one is the builder's choice.
+foreach(dir IN ITEMS BINDIR MANDIR DOCDIR)
+    set(folder "${CMAKE_INSTALL_${dir}}")
+    cmake_path(SET normal NORMALIZE "${folder}")
+    if(NOT IS_ABSOLUTE "${folder}" AND (normal STREQUAL ".." OR normal MATCHES "^\\.\\./"))
+        message(FATAL_ERROR "CMAKE_INSTALL_${dir} (${folder}) leads out of the install prefix; "
+            "give a folder inside it, or an absolute one")
+    endif()
+endforeach()
+
+# The notice of embedded libraries, for a program linked statically (drawers_static, decided
+# once in the top CMakeLists.txt): glibc's and GCC's in an ELF program, MinGW-w64's in one that
+# it built. A Mach-O program, and one that MSVC built, embed nothing that needs a notice.
+set(install_notice "")
+if(drawers_static)
+    if(MINGW)
+        set(install_notice "${PROJECT_SOURCE_DIR}/packaging/notice-mingw-w64.txt")
+    elseif(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+        set(install_notice "${PROJECT_SOURCE_DIR}/packaging/notice-glibc.txt")
+    endif()
+endif()
+
+# The settings, each value quoted so that a path is read back as it is, ; [ ] \ and all; the
+# program's name is a generator expression, evaluated for each configuration.
+set(install_folders)
+foreach(folder IN ITEMS "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_MANDIR}/man1" "${CMAKE_INSTALL_DOCDIR}")
+    path_push(install_folders "${folder}")
+endforeach()
+set(install_settings "# Written by configure, for the install's scripts in install/.\n")
+function(drawers_install_setting name value)
+    cmake_quoted(value "${value}")
+    set(install_settings "${install_settings}set(drawers_${name} ${value})\n" PARENT_SCOPE)
+endfunction()
+drawers_install_setting(record_default "${PROJECT_BINARY_DIR}/install_record.txt")
+drawers_install_setting(folders "${install_folders}")
+drawers_install_setting(bindir "${CMAKE_INSTALL_BINDIR}")
+drawers_install_setting(docdir "${CMAKE_INSTALL_DOCDIR}")
+drawers_install_setting(objcopy "${CMAKE_OBJCOPY}")
+drawers_install_setting(notice "${install_notice}")
+string(APPEND install_settings "set(drawers_program_name [[$<TARGET_FILE_NAME:drawers>]])\n")
+file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/install-settings-$<CONFIG>.cmake" CONTENT "${install_settings}")
+cmake_quoted(settings_stem "${PROJECT_BINARY_DIR}/install-settings-")
+install(CODE "set(drawers_install_settings ${settings_stem})
+include(\"\${drawers_install_settings}$<CONFIG>.cmake\")")
+
+# The install record, which the uninstall target reads: begun before the first file is put in
+# place, a line added after each rule (each places one file), finished last, by
+# drawers_install_finish(). The tests install with a record of their own
+# (-D record=FILE -P cmake_install.cmake). A parent project that adds this one keeps no record.
+function(drawers_record_install stage)
+    if(PROJECT_IS_TOP_LEVEL)
+        install(CODE "set(drawers_install_stage ${stage})")
+        install(SCRIPT ${PROJECT_SOURCE_DIR}/install/record.cmake)
+    endif()
+endfunction()
+drawers_record_install(before)
+
+install(TARGETS drawers RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# An install with --strip drops the program's .comment too, as the packages do, before the
+# record takes its hash.
+install(SCRIPT ${PROJECT_SOURCE_DIR}/install/strip-comment.cmake)
+drawers_record_install(placed)
+install(FILES ${PROJECT_BINARY_DIR}/drawers.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+drawers_record_install(placed)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+drawers_record_install(placed)
+install(SCRIPT ${PROJECT_SOURCE_DIR}/install/notice.cmake)
+drawers_record_install(placed)
+
+# drawers_install_finish(): for the top-level project, called last, once every other install
+# rule is given: the record finished, and the uninstall target that reads it.
+function(drawers_install_finish)
+    drawers_record_install(after)
+    add_custom_target(uninstall
+        COMMAND ${CMAKE_COMMAND} "-Drecord=${PROJECT_BINARY_DIR}/install_record.txt"
+                -P ${PROJECT_SOURCE_DIR}/install/uninstall.cmake
+        COMMENT "Removing what the last install from this build folder put in place" VERBATIM)
+endfunction()

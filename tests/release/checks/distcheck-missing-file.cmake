@@ -1,0 +1,10 @@
+# distcheck fails at configure when git lacks a file the build needs.
+set(from "${work}/missing")
+git_in("${work}" clone -q "${source}" "${from}")
+git_in("${from}" rm -q --cached drawers.1.in)
+git_in("${from}" -c user.name=test -c user.email=test@invalid commit -q -m "leave the man page out")
+run_distcheck("${from}")
+if(distcheck_failed EQUAL 0 OR NOT distcheck_said MATCHES "distcheck: configure failed")
+    fail("distcheck did not fail at configure with drawers.1.in left out of git:\n${distcheck_said}")
+endif()
+show_distcheck_steps()

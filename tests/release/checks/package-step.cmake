@@ -1,0 +1,31 @@
+# The release workflow's package step, cpack --preset release, in a folder whose path is
+# not ASCII, with no locale set and with the C locale: the preset gives cpack the UTF-8
+# locale that CMake's archive writer needs there, whatever the caller's.
+set(tree "${work}/wörk/drawers")
+copy_source("${tree}")
+set(build "${tree}/build/release")
+configure_like_this("${build}" "${tree}")
+run("${work}/configure.log" ${configure_command})
+run("${work}/build.log" ${CMAKE_COMMAND} --build "${build}" --config ${config})
+set(no_locale)
+foreach(variable IN ITEMS LANG LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES LC_COLLATE LC_NUMERIC LC_TIME
+        LC_MONETARY LC_PAPER LC_NAME LC_ADDRESS LC_TELEPHONE LC_MEASUREMENT LC_IDENTIFICATION)
+    list(APPEND no_locale --unset=${variable})
+endforeach()
+foreach(locale IN ITEMS unset C)
+    set(environment ${no_locale})
+    if(NOT locale STREQUAL unset)
+        list(APPEND environment LC_ALL=${locale})
+    endif()
+    remove_packages("${build}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${cpack} --preset release
+        WORKING_DIRECTORY "${tree}" RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(failed)
+        fail("cpack --preset release failed in ${tree} with the locale ${locale}:\n${out}${err}")
+    endif()
+    packages("${build}")
+    if(CPACK_GENERATOR MATCHES DEB AND NOT deb)
+        fail("cpack --preset release made no .deb in ${build} with the locale ${locale}:\n${out}${err}")
+    endif()
+    message(STATUS "the locale ${locale}: made ${archive} ${deb}")
+endforeach()

@@ -1,0 +1,18 @@
+# A project() version with no changelog entry fails to configure, naming both versions.
+copy_source("${work}/source")
+file(READ "${work}/source/CMakeLists.txt" text)
+string(REGEX REPLACE "\n    VERSION [0-9.]+\n" "\n    VERSION 99.0.0\n" changed "${text}")
+if(changed STREQUAL text)
+    fail("cannot find project()'s VERSION line in CMakeLists.txt")
+endif()
+file(WRITE "${work}/source/CMakeLists.txt" "${changed}")
+configure_like_this("${work}/build" "${work}/source")
+execute_process(COMMAND ${configure_command} RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(REGEX REPLACE "[ \n]+" " " said "${out}${err}") # cmake wraps its messages
+if(NOT failed)
+    fail("version 99.0.0, which has no changelog entry, configured")
+endif()
+if(NOT said MATCHES "version ${version}, but project[(][)] says 99\\.0\\.0")
+    fail("the refusal does not name both versions:\n${out}${err}")
+endif()
+message(STATUS "project() 99.0.0 against the changelog's ${version}: refused")
