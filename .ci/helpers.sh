@@ -87,9 +87,10 @@ allowed_cpus() { # the CPUs this process may run on, from its affinity list ("0-
 # packages_for RELEASE [NAME...]: the packages that .ci/packages lists for Debian RELEASE, one a
 # line, each once: of every line, or of the lines of those NAMEs (NAME and NAME@RELEASE; a
 # NAME@N names that line alone).
-packages_for() {
+packages_for() { # fails where the list cannot be read or names nothing asked for
     local release=$1 line name wanted
     shift
+    [[ -r $top/.ci/packages ]] || return 1
     # shellcheck disable=SC2086 # a line's packages, split at its spaces
     while IFS= read -r line; do
         line=${line%%#*}
@@ -104,10 +105,12 @@ packages_for() {
         elif [[ $name != *@* || $name == *"@$release" ]]; then
             printf '%s\n' ${line#*:}
         fi
-    done <"$top/.ci/packages" | awk 'NF && !seen[$0]++'
+    done <"$top/.ci/packages" | awk 'NF && !seen[$0]++ { print; found = 1 } END { exit !found }'
 }
 # The workflow presets, as CMake reads them from CMakePresets.json (those whose condition holds
 # here), in the file's order.
-workflow_presets() {
-    cmake --workflow --list-presets | sed -n 's/^  "\([^"]*\)".*/\1/p'
+workflow_presets() { # fails where CMake cannot list them, or lists none
+    local listed
+    listed=$(cmake --workflow --list-presets) || return 1
+    sed -n 's/^  "\([^"]*\)".*/\1/p' <<<"$listed" | grep .
 }

@@ -11,7 +11,7 @@ other_release() {
     # sudo) and its test command; then every preset's workflow, lintian on the packages, and
     # distcheck as a user without root. debootstrap cannot take a path with a space, so the
     # root is in $tools, a plain path; the clean-up unmounts and removes it.
-    local codename other_version mirror readme preset deb presets=() packages=()
+    local codename other_version mirror readme preset deb listed presets=() packages=()
     case $release in
         12) codename=trixie other_version=13 ;;
         13) codename=bookworm other_version=12 ;;
@@ -48,10 +48,13 @@ other_release() {
 
     # Every workflow but the README's test command's, with the packages .ci/packages lists for
     # them, the tests and lintian.
-    for preset in $(workflow_presets); do
+    listed=$(workflow_presets) || fail "cannot list the workflow presets of CMakePresets.json"
+    for preset in $listed; do
         [[ $preset == "${test##* }" ]] || presets+=("$preset")
     done
-    mapfile -t packages < <(packages_for "$other_version" tests lintian_packages "${presets[@]}")
+    packages=$(packages_for "$other_version" tests lintian_packages "${presets[@]}") ||
+        fail "cannot read the packages from .ci/packages"
+    mapfile -t packages <<<"$packages"
     echo "the packages every other preset needs: ${packages[*]}"
     quiet "$work/other-apt-presets" in_other env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         "${packages[@]}"

@@ -1,5 +1,5 @@
 # The install rules, included from the top CMakeLists.txt: the program, its man page, its
-# licence, and beside it a notice of what a static program embeds. The scripts that the install
+# licence, and beside it a notice of what a static program embeds, read from the program itself. The scripts that the install
 # runs (record, strip-comment, notice) take their settings from a file that configure writes,
 # one for each configuration, read before the first file is put in place; uninstall.cmake reads
 # the install record.
@@ -16,18 +16,6 @@ foreach(dir IN ITEMS BINDIR MANDIR DOCDIR)
     endif()
 endforeach()
 
-# The notice of embedded libraries, for a program linked statically (drawers_static, decided
-# once in the top CMakeLists.txt): glibc's and GCC's in an ELF program, MinGW-w64's in one that
-# it built. A Mach-O program, and one that MSVC built, embed nothing that needs a notice.
-set(install_notice "")
-if(drawers_static)
-    if(MINGW)
-        set(install_notice "${PROJECT_SOURCE_DIR}/packaging/notice-mingw-w64.txt")
-    elseif(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
-        set(install_notice "${PROJECT_SOURCE_DIR}/packaging/notice-glibc.txt")
-    endif()
-endif()
-
 # The settings, each value quoted so that a path is read back as it is, ; [ ] \ and all; the
 # program's name is a generator expression, evaluated for each configuration.
 set(install_folders)
@@ -43,13 +31,33 @@ drawers_install_setting(record_default "${PROJECT_BINARY_DIR}/install_record.txt
 drawers_install_setting(folders "${install_folders}")
 drawers_install_setting(bindir "${CMAKE_INSTALL_BINDIR}")
 drawers_install_setting(docdir "${CMAKE_INSTALL_DOCDIR}")
-drawers_install_setting(objcopy "${CMAKE_OBJCOPY}")
-drawers_install_setting(notice "${install_notice}")
+# The binary tools, which MSVC's toolchain has not.
+foreach(tool IN ITEMS objcopy objdump)
+    string(TOUPPER "CMAKE_${tool}" variable)
+    set(tool_path "")
+    if(DEFINED ${variable} AND NOT ${variable} MATCHES "-NOTFOUND$")
+        set(tool_path "${${variable}}")
+    endif()
+    drawers_install_setting(${tool} "${tool_path}")
+endforeach()
+set(install_mingw OFF)
+if(MINGW)
+    set(install_mingw ON)
+endif()
+drawers_install_setting(mingw "${install_mingw}")
+drawers_install_setting(notices "${PROJECT_SOURCE_DIR}/packaging")
 string(APPEND install_settings "set(drawers_program_name [[$<TARGET_FILE_NAME:drawers>]])\n")
+bracket_equals(equals "${PROJECT_BINARY_DIR}")
+string(APPEND install_settings "set(drawers_program [${equals}[$<TARGET_FILE:drawers>]${equals}])\n")
 file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/install-settings-$<CONFIG>.cmake" CONTENT "${install_settings}")
 cmake_quoted(settings_stem "${PROJECT_BINARY_DIR}/install-settings-")
 install(CODE "set(drawers_install_settings ${settings_stem})
 include(\"\${drawers_install_settings}$<CONFIG>.cmake\")")
+# A configuration this build does not have gets no settings: said so, before anything is placed.
+install(CODE [[
+if(NOT DEFINED drawers_bindir)
+    message(FATAL_ERROR "drawers has no configuration '${CMAKE_INSTALL_CONFIG_NAME}' here: install one that this build has (--config)")
+endif()]])
 
 # The install record, which the uninstall target reads: begun before the first file is put in
 # place, a line added after each rule (each places one file), finished last, by

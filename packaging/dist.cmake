@@ -69,7 +69,7 @@ set(ENV{GIT_ATTR_NOSYSTEM} 1)
 set(no_attributes "${output_dir}/dist-no-attributes")
 file(WRITE "${no_attributes}" "")
 
-run_git(changes status --porcelain)
+run_git(changes status --porcelain --untracked-files=normal)
 if(NOT changes STREQUAL "")
     string(REGEX REPLACE "\n$" "" changes "${changes}")
     string(REPLACE "\n" "\n  " changes "  ${changes}") # indented, so that the lines are kept
