@@ -26,8 +26,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL Windows AND MINGW)
     foreach(root IN LISTS CMAKE_FIND_ROOT_PATH)
         string(APPEND wine_libraries "\\;${root}/lib")
     endforeach()
+    # fontconfig's folder in the cache is made beforehand: where two programs make it at once,
+    # the one whose mkdir comes second takes the next folder fontconfig names, ~/.fontconfig.
     set(DRAWERS_WINE_FOLDERS "${PROJECT_BINARY_DIR}/wine-tmp" "${PROJECT_BINARY_DIR}/wine-runtime"
-        "${PROJECT_BINARY_DIR}/wine-cache")
+        "${PROJECT_BINARY_DIR}/wine-cache" "${PROJECT_BINARY_DIR}/wine-cache/fontconfig")
     set(wine_env "WINEPREFIX=${PROJECT_BINARY_DIR}/wine")
     # Debian's wine keeps its server's files in TMPDIR; its wine 10 (Debian 13's) aborts
     # whenever TMPDIR is set, and then they go to /tmp/wine-*.
