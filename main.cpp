@@ -22,11 +22,16 @@ namespace {
 // Ends a line and flushes it, so that a reader sees each line as soon as it is whole. The first
 // failed write ends the run there: the C library would try its lost bytes again at the next
 // flush, and at exit, so _Exit leaves stdout as it is, and errno still holds that write's reason.
+[[noreturn]] void writeError()
+{
+    std::perror("drawers: write error");
+    std::_Exit(EXIT_FAILURE);
+}
+
 void endLine()
 {
     if (std::ferror(stdout) != 0 || std::fputc('\n', stdout) == EOF || std::fflush(stdout) == EOF) {
-        std::perror("drawers: write error");
-        std::_Exit(EXIT_FAILURE);
+        writeError();
     }
 }
 
@@ -36,7 +41,12 @@ int main()
 {
 #ifdef _WIN32
     // The C runtime would write each line end as CR LF; the output is the same bytes everywhere.
-    static_cast<void>(_setmode(_fileno(stdout), _O_BINARY));
+    // A closed stdout has no descriptor (-2), and _setmode given one would end the program
+    // before its first write could report the error.
+    const int out = _fileno(stdout);
+    if (out >= 0) {
+        static_cast<void>(_setmode(out, _O_BINARY));
+    }
 #endif
 
     // A terminal would get the C library's line buffering; full buffering everywhere leaves the
@@ -79,5 +89,10 @@ int main()
         endLine();
     }
 
+    // Some file systems report a failed write only when the file is closed. stdout is the C
+    // library's own stream, which no owner type could hold.
+    if (std::fclose(stdout) != 0) { // NOLINT(cppcoreguidelines-owning-memory)
+        writeError();
+    }
     return EXIT_SUCCESS;
 }
