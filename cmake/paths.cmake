@@ -1,8 +1,10 @@
-# Helpers for scripts that handle paths as data. CMake reads some characters of a list as its
-# own: ';' splits an item, '[' and ']' hold a ';' inside them, and '\' before a ';' joins two
-# items. So a path in a list is held encoded, with none of those four in it (path_encode), and
-# decoded where it is used (path_decode); the encoding is reversible for any string. Emptiness
-# is tested with STREQUAL "", since a bare if() takes a name that ends in -NOTFOUND for false.
+# Helpers for scripts that handle paths as data: dist, distcheck, the tests, and the install's
+# scripts. CMake reads some characters of a list as its own: ';' splits an item, '[' and ']'
+# hold a ';' inside them, and '\' before a ';' joins two items. So a path in a list is held
+# encoded, with none of those four in it (path_encode), and decoded where it is used
+# (path_decode); the encoding is reversible for any string. Text that is read a line at a time
+# (next_line) needs none of it. Emptiness is tested with STREQUAL "", since a bare if() takes a
+# name that ends in -NOTFOUND for false.
 
 # glob_pattern(PATH VAR): VAR is PATH as a pattern of file(GLOB) that matches PATH alone, so
 # that a folder whose name holds [, ], * or ? is globbed as the folder it is.
