@@ -79,14 +79,6 @@ function(cmake_bracket var text)
     set(${var} "[${equals}[${text}]${equals}]" PARENT_SCOPE)
 endfunction()
 
-# cmake_quoted(VAR TEXT): VAR is TEXT as cmake_bracket() gives it, for code written by
-# file(GENERATE), with '$<' kept from the generator expressions that it evaluates.
-function(cmake_quoted var text)
-    string(REPLACE "$<" "$<1:$>$<1:<>" text "${text}")
-    cmake_bracket(quoted "${text}")
-    set(${var} "${quoted}" PARENT_SCOPE)
-endfunction()
-
 # tree_entries(ROOT VAR): every entry under ROOT, its folders, files and links, never looking
 # through a link: VAR_count, and VAR_1 ... VAR_<count>, each a path relative to ROOT as it is
 # named, ; [ ] and line breaks included, a folder before what it holds.

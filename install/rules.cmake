@@ -24,8 +24,14 @@ foreach(dir IN ITEMS BINDIR MANDIR DOCDIR)
     endif()
 endforeach()
 
-# The settings, each value quoted so that a path is read back as it is; the program's name is a
-# generator expression, evaluated for each configuration.
+# The settings, each value quoted so that a path is read back as it is: as a bracket argument,
+# with '$<' kept from file(GENERATE)'s generator expressions. The program's name is one,
+# evaluated for each configuration.
+function(cmake_quoted var text)
+    string(REPLACE "$<" "$<1:$>$<1:<>" text "${text}")
+    cmake_bracket(quoted "${text}")
+    set(${var} "${quoted}" PARENT_SCOPE)
+endfunction()
 set(install_settings "# Written by configure, for the install's scripts in install/.\n")
 function(drawers_install_setting name value)
     cmake_quoted(value "${value}")

@@ -1,5 +1,5 @@
-# Installs the build into prefixes of the test's own, with an install record of its own (never
-# the build folder's), and uninstalls, in one of the ways below; it fails, saying what it found,
+# Installs the build into prefixes of the test's own, with an install record of its own (the
+# build folder's is only read, by cpack-staging), and uninstalls, in one of the ways below; it fails, saying what it found,
 # when the uninstall removes anything it should not or leaves anything it should not.
 # Usage: cmake -D case=CASE -D build=BUILD-FOLDER -D source=SOURCE-FOLDER [-D config=CONFIG]
 #        -P install-case.cmake
@@ -92,8 +92,8 @@ if(case STREQUAL "odd-name")
     expect_ok(uninstall)
     expect_tree("${work}" "")
 elseif(case MATCHES "^(bracket-prefix|unit-separator)$")
-    # A '[' that a list would take for a bracket, and the byte that the record's lists hold a ';'
-    # as: the record names every file and folder, and the uninstall removes them.
+    # A '[' that a list would take for a bracket, and the byte that cmake/paths.cmake's lists
+    # hold a ';' as: the record names every file and folder, and the uninstall removes them.
     if(case STREQUAL bracket-prefix)
         set(prefix "${work}/my[prefix")
     else()
