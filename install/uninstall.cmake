@@ -1,13 +1,9 @@
 # The uninstall target: removes the files that the last install from this build folder placed,
-# then the folders that install created, deepest first, each only if it is empty now. A file
-# changed since (another install or a package now owns it) is left alone and named. It removes
-# nothing the record does not name, and nothing outside the recorded prefix but what the install
-# placed through a link of it: a line that names a path elsewhere, or one that a link made since
-# the install now leads elsewhere, is refused. A line refused, or a file or folder that cannot
-# be checked or removed, fails the uninstall once the rest is done, and the record is kept so
-# that it can be run again. The record of an install that did not finish says nothing of what
-# it placed: nothing is removed, and the uninstall says so. With no record, or nothing left to
-# remove, it says so and succeeds. The record is read as lines, never as a list.
+# unless changed since, then the folders it created, each if empty now. A line of the record
+# that names a path outside the prefix, or that a link made since leads elsewhere, is refused;
+# that, or what cannot be removed, fails the uninstall once the rest is done, and the record is
+# kept for another try. An install that did not finish has a record that names nothing it
+# placed: nothing is removed, and it says so. The record is read as lines, never as a list.
 cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${record}")
     message(STATUS "uninstall: nothing to remove: no install from this build folder is recorded")
