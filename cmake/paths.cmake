@@ -1,8 +1,10 @@
-# Helpers for scripts that handle paths as data. CMake reads some characters of a list as its
-# own: ';' splits an item, '[' and ']' hold a ';' inside them, and '\' before a ';' joins two
-# items. So a path in a list is held encoded, with none of those four in it (path_encode), and
-# decoded where it is used (path_decode); the encoding is reversible for any string. Emptiness
-# is tested with STREQUAL "", since a bare if() takes a name that ends in -NOTFOUND for false.
+# Helpers for scripts that handle paths as data: dist, distcheck, the tests, and the install's
+# scripts. CMake reads some characters of a list as its own: ';' splits an item, '[' and ']'
+# hold a ';' inside them, and '\' before a ';' joins two items. So a path in a list is held
+# encoded, with none of those four in it (path_encode), and decoded where it is used
+# (path_decode); the encoding is reversible for any string. Text that is read a line at a time
+# (next_line) needs none of it. Emptiness is tested with STREQUAL "", since a bare if() takes a
+# name that ends in -NOTFOUND for false.
 
 # glob_pattern(PATH VAR): VAR is PATH as a pattern of file(GLOB) that matches PATH alone, so
 # that a folder whose name holds [, ], * or ? is globbed as the folder it is.
@@ -42,13 +44,6 @@ function(path_push list text)
     set(${list} "${items}" PARENT_SCOPE)
 endfunction()
 
-# path_lines(VAR TEXT): VAR is the list of TEXT's lines, each encoded.
-function(path_lines var text)
-    path_encode(text "${text}")
-    string(REPLACE "\n" ";" text "${text}")
-    set(${var} "${text}" PARENT_SCOPE)
-endfunction()
-
 # path_entries(VAR FOLDER): VAR is the list of FOLDER's entries (hidden ones too, links not
 # followed), each a path that starts with FOLDER, encoded. file(GLOB) joins them with ';', but
 # since a name holds no '/', only a ';' followed by FOLDER and a '/' can start an entry.
@@ -59,42 +54,6 @@ function(path_entries var folder)
     path_encode(start "${folder}/")
     string(REPLACE "${path_escape}1${start}" ";${start}" found "${found}")
     set(${var} "${found}" PARENT_SCOPE)
-endfunction()
-
-# path_refuse(WHAT PATH): stops, naming the character, if PATH holds one that an install cannot
-# place: '\', which CMake's install takes for a '/', or a line break, which the install record
-# cannot hold. Nothing has been written yet when it is called.
-function(path_refuse what path)
-    set(name "")
-    string(FIND "${path}" "\\" backslash)
-    string(FIND "${path}" "\n" line_break)
-    if(NOT backslash EQUAL -1)
-        set(name "a backslash ('\\'), which CMake's install takes for a '/'")
-    elseif(NOT line_break EQUAL -1)
-        set(name "a line break, which the install record cannot hold")
-    endif()
-    if(NOT name STREQUAL "")
-        message(FATAL_ERROR "install: ${what} has ${name}; nothing was installed. Choose another than:\n  ${path}")
-    endif()
-endfunction()
-
-# real_path(PATH VAR): VAR is PATH with its symbolic links followed, as far as it exists; the
-# part that does not exist (a folder an earlier uninstall removed) is kept as written.
-function(real_path path var)
-    set(rest "")
-    while(NOT EXISTS "${path}" AND NOT IS_SYMLINK "${path}")
-        cmake_path(GET path PARENT_PATH parent)
-        cmake_path(GET path FILENAME name)
-        if(parent STREQUAL path OR name STREQUAL "")
-            break()
-        endif()
-        set(rest "/${name}${rest}")
-        set(path "${parent}")
-    endwhile()
-    if(EXISTS "${path}" OR IS_SYMLINK "${path}")
-        file(REAL_PATH "${path}" path)
-    endif()
-    set(${var} "${path}${rest}" PARENT_SCOPE)
 endfunction()
 
 # bracket_equals(VAR TEXT): VAR is a run of '=' longer than any that follows a ']' in TEXT, so
@@ -118,14 +77,6 @@ function(cmake_bracket var text)
         set(text "\n${text}")
     endif()
     set(${var} "[${equals}[${text}]${equals}]" PARENT_SCOPE)
-endfunction()
-
-# cmake_quoted(VAR TEXT): VAR is TEXT as cmake_bracket() gives it, for code written by
-# file(GENERATE), with '$<' kept from the generator expressions that it evaluates.
-function(cmake_quoted var text)
-    string(REPLACE "$<" "$<1:$>$<1:<>" text "${text}")
-    cmake_bracket(quoted "${text}")
-    set(${var} "${quoted}" PARENT_SCOPE)
 endfunction()
 
 # tree_entries(ROOT VAR): every entry under ROOT, its folders, files and links, never looking

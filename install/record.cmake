@@ -1,118 +1,168 @@
-# Runs in an install from the top-level build, to keep the build folder's install record, which
-# the uninstall target reads: first (stage before), before any file is put in place; after each
-# install rule (stage placed); and last (stage after). The record names the prefix, each folder
-# the install creates, and each file it put in place with its hash, so that uninstall removes
-# that and nothing else. It is written first, marked unfinished, and a file's line is added as
-# soon as the file is in place, so that after a failed or interrupted install the record is
-# still this install's, never an older one's. Paths are made absolute here, where a relative
-# DESTDIR or prefix means what it meant for the install. The install manifest cannot serve,
-# because cpack's own installs into its staging folder overwrite it.
-# Set before it: drawers_install_stage by the install(CODE) of its rule; record by the caller
-# (-D record=FILE), else drawers_record_default; and drawers_folders (the install's
-# destinations, relative to the prefix or absolute, as a list of paths encoded by path_encode),
-# by the install's settings file (install/rules.cmake).
+# Runs in an install from the top-level build, first (stage begin) and last (stage finish), to
+# keep the build folder's install record, which the uninstall target reads.
+# First, before anything is placed: a path that the record could not carry, or that the kernel
+# would follow where CMake's own path handling does not, is refused by name; the folders that
+# are missing are noted, as the install's own; and the record is replaced by one that says the
+# install has begun, so that a failed or stopped install is never taken for one that finished.
+# Last: the record, from CMake's own list of what the install placed, each file with its hash,
+# and where it really is when a link led elsewhere. Paths are taken as CMake's install used
+# them, never normalised. CPack's staging installs keep no record.
+# Set before it: drawers_install_stage; record by the caller (-D record=FILE), else
+# drawers_record_default; drawers_folders, a line for each install folder, by the settings file.
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake)
 
-# dest(PATH VAR): PATH, relative to the prefix or absolute, where this install puts it.
-function(dest path var)
-    if(IS_ABSOLUTE "${path}")
-        set(path "$ENV{DESTDIR}${path}")
-    else()
-        set(path "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${path}")
-    endif()
-    cmake_path(ABSOLUTE_PATH path NORMALIZE)
-    string(REGEX REPLACE "(.)/$" "\\1" path "${path}")
-    set(${var} "${path}" PARENT_SCOPE)
+# write_record(TEXT): the record replaced whole, so that a stop leaves the old one or the new.
+function(write_record text)
+    file(WRITE "${record}.new" "${text}")
+    file(RENAME "${record}.new" "${record}")
 endfunction()
 
-if(drawers_install_stage STREQUAL "before")
-    if(NOT DEFINED record)
-        set(record "${drawers_record_default}")
-    endif()
-    set(drawers_recording OFF)
-    dest("" drawers_prefix)
-    if(drawers_prefix MATCHES "/_CPack_Packages/")
+if(drawers_install_stage STREQUAL "finish")
+    if(NOT drawers_recording)
         return()
     endif()
-    path_refuse("DESTDIR" "$ENV{DESTDIR}")
-    path_refuse("the prefix" "${drawers_prefix}")
-    # A folder is the install's own when it is missing now: each destination and the folders
-    # above it, up to the prefix, or to an absolute destination itself.
-    set(drawers_record "prefix ${drawers_prefix}\n")
-    set(created)
-    foreach(folder IN LISTS drawers_folders)
-        path_decode(folder)
-        set(top "${drawers_prefix}")
-        if(IS_ABSOLUTE "${folder}")
-            dest("${folder}" top)
-            path_refuse("the install folder" "${top}")
-            string(APPEND drawers_record "root ${top}\n")
+    # The folders noted, those that the install made.
+    set(text "")
+    set(head "${drawers_record_head}")
+    while(NOT head STREQUAL "")
+        next_line(head line)
+        set(folder "")
+        if(line MATCHES "^folder (.+)$")
+            set(folder "${CMAKE_MATCH_1}")
         endif()
-        dest("${folder}" folder)
-        cmake_path(IS_PREFIX top "${folder}" NORMALIZE inside)
-        while(inside AND NOT EXISTS "${folder}" AND NOT IS_SYMLINK "${folder}")
-            path_push(created "${folder}")
-            cmake_path(GET folder PARENT_PATH folder)
-            cmake_path(IS_PREFIX top "${folder}" NORMALIZE inside)
+        if(folder STREQUAL "" OR IS_DIRECTORY "${folder}")
+            string(APPEND text "${line}\n")
+        endif()
+    endwhile()
+    # CMake's list of the files it placed: no path holds a ';' (refused below), so each ';' is
+    # the break between two, and as lines, never a list, '[' and ']' stay what they are.
+    string(REPLACE ";" "\n" placed "${CMAKE_INSTALL_MANIFEST_FILES}")
+    while(NOT placed STREQUAL "")
+        next_line(placed file)
+        if(file STREQUAL "")
+            continue()
+        endif()
+        if(CMAKE_HOST_WIN32 AND DEFINED ENV{DESTDIR} AND file MATCHES "^[A-Za-z]:(.*)$")
+            set(file "${CMAKE_MATCH_1}") # as CMake puts DESTDIR before it there
+        endif()
+        set(file "$ENV{DESTDIR}${file}")
+        cmake_path(ABSOLUTE_PATH file)
+        file(SHA256 "${file}" hash)
+        string(APPEND text "${hash} ${file}\n")
+        file(REAL_PATH "${file}" real)
+        if(NOT real STREQUAL file)
+            string(APPEND text "via ${real}\n")
+        endif()
+    endwhile()
+    write_record("${text}")
+    set(drawers_recording OFF)
+    return()
+endif()
+
+set(drawers_recording OFF)
+# CPack stages its packages with an install of its own, run with no build folder around it.
+if(CMAKE_BINARY_DIR STREQUAL "" OR "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}" MATCHES "/_CPack_Packages/")
+    return()
+endif()
+if(NOT DEFINED record)
+    set(record "${drawers_record_default}")
+endif()
+
+# refuse(WHAT PATH): stops, naming what, if PATH (absolute) holds a character that the record
+# cannot carry as CMake hands it over, or a '..' after a link: the kernel climbs from where the
+# link leads, CMake's file(REAL_PATH) and globs from the link itself.
+function(refuse what path)
+    set(why "")
+    string(FIND "${path}" "\\" backslash)
+    if(path MATCHES "\n")
+        set(why "a line break, which the install record cannot hold")
+    elseif(path MATCHES ";")
+        set(why "a ';', which CMake's list of the files it installed cannot tell from the break between two")
+    elseif(NOT CMAKE_HOST_WIN32 AND NOT backslash EQUAL -1)
+        set(why "a backslash ('\\'), which CMake's install takes for a '/'")
+    else()
+        string(REPLACE "/" "\n" rest "${path}") # its names, a line each
+        set(walked "")
+        set(link "")
+        while(NOT rest STREQUAL "" AND why STREQUAL "")
+            next_line(rest part)
+            if(part STREQUAL ".." AND NOT link STREQUAL "")
+                set(why "a '..' after a link, ${link}: give the folder that the link leads to instead")
+            endif()
+            string(APPEND walked "${part}")
+            if(link STREQUAL "" AND NOT part STREQUAL "" AND IS_SYMLINK "${walked}")
+                set(link "${walked}")
+            endif()
+            string(APPEND walked "/")
         endwhile()
-    endforeach()
-    # A second install into the same prefix keeps what the first created: the folders are still
-    # that install's to remove.
-    if(EXISTS "${record}")
-        file(READ "${record}" old)
-        string(FIND "${old}" "\n" end)
-        string(SUBSTRING "${old}" 0 ${end} old_prefix)
-        path_lines(old "${old}")
-        if(old_prefix STREQUAL "prefix ${drawers_prefix}")
-            foreach(line IN LISTS old)
-                path_decode(line)
-                if(line MATCHES "^folder (.+)$")
-                    if(IS_DIRECTORY "${CMAKE_MATCH_1}")
-                        path_push(created "${CMAKE_MATCH_1}")
-                    endif()
-                endif()
-            endforeach()
+    endif()
+    if(NOT why STREQUAL "")
+        message(FATAL_ERROR "install: ${what} has ${why}; nothing was installed. It is:\n  ${path}")
+    endif()
+endfunction()
+
+set(destdir "$ENV{DESTDIR}")
+if(NOT destdir STREQUAL "")
+    cmake_path(ABSOLUTE_PATH destdir)
+    refuse("DESTDIR" "${destdir}")
+endif()
+set(prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+cmake_path(ABSOLUTE_PATH prefix)
+refuse("the prefix" "${prefix}")
+
+# The folders missing now, each destination's and those between it and the prefix (the prefix
+# too); an absolute destination's own alone. Each is put before those noted earlier, so that a
+# folder comes after every folder inside it.
+set(head "prefix ${prefix}\n")
+set(folders "")
+set(rest "${drawers_folders}")
+while(NOT rest STREQUAL "")
+    next_line(rest destination)
+    if(IS_ABSOLUTE "${destination}")
+        set(folder "$ENV{DESTDIR}${destination}")
+        cmake_path(ABSOLUTE_PATH folder)
+        refuse("the install folder" "${folder}")
+        string(APPEND head "root ${folder}\n")
+        set(below "")
+    else()
+        refuse("the install folder" "${prefix}/${destination}")
+        set(folder "${prefix}")
+        string(REPLACE "/" "\n" below "${destination}")
+    endif()
+    while(TRUE)
+        string(FIND "\n${folders}" "\nfolder ${folder}\n" seen)
+        if(seen EQUAL -1 AND NOT EXISTS "${folder}" AND NOT IS_SYMLINK "${folder}")
+            set(folders "folder ${folder}\n${folders}")
         endif()
+        if(below STREQUAL "")
+            break()
+        endif()
+        next_line(below part)
+        string(APPEND folder "/${part}")
+    endwhile()
+endwhile()
+
+# An earlier install into the same prefix from this build folder, finished or not, leaves the
+# folders that it made this one's to remove.
+if(EXISTS "${record}")
+    file(READ "${record}" old)
+    next_line(old line)
+    if(line STREQUAL "prefix ${prefix}")
+        while(NOT old STREQUAL "")
+            next_line(old line)
+            if(NOT line MATCHES "^folder (.+)$")
+                continue()
+            endif()
+            string(FIND "\n${folders}" "\n${line}\n" seen)
+            if(seen EQUAL -1 AND IS_DIRECTORY "${CMAKE_MATCH_1}" AND NOT IS_SYMLINK "${CMAKE_MATCH_1}")
+                string(APPEND folders "${line}\n")
+            endif()
+        endwhile()
     endif()
-    list(REMOVE_DUPLICATES created)
-    foreach(folder IN LISTS created)
-        path_decode(folder)
-        string(APPEND drawers_record "folder ${folder}\n")
-    endforeach()
-    file(WRITE "${record}" "${drawers_record}unfinished\n")
-    set(drawers_recording ON)
-    string(LENGTH "${CMAKE_INSTALL_MANIFEST_FILES}" drawers_manifest_length)
-    return()
 endif()
 
-if(NOT drawers_recording)
-    return()
-endif()
-
-if(drawers_install_stage STREQUAL "placed")
-    # What the last rule added to the manifest, a list whose ';' cannot be told from one in a
-    # name: each rule places one file, so it is one path, which must be there.
-    string(LENGTH "${CMAKE_INSTALL_MANIFEST_FILES}" length)
-    if(length EQUAL drawers_manifest_length)
-        return()
-    endif()
-    set(start ${drawers_manifest_length})
-    if(start GREATER 0)
-        math(EXPR start "${start} + 1")
-    endif()
-    string(SUBSTRING "${CMAKE_INSTALL_MANIFEST_FILES}" ${start} -1 placed)
-    set(drawers_manifest_length ${length})
-    cmake_path(SET file NORMALIZE "$ENV{DESTDIR}${placed}")
-    cmake_path(ABSOLUTE_PATH file NORMALIZE)
-    if(IS_DIRECTORY "${file}" OR NOT EXISTS "${file}")
-        message(FATAL_ERROR "install: an install rule placed more than one file, or one that is not "
-            "there, so the install record cannot name it; the record is left unfinished:\n  ${placed}")
-    endif()
-    file(SHA256 "${file}" hash)
-    string(APPEND drawers_record "${hash} ${file}\n")
-    file(APPEND "${record}" "${hash} ${file}\n")
-elseif(drawers_install_stage STREQUAL "after")
-    file(WRITE "${record}" "${drawers_record}")
-    set(drawers_recording OFF)
-endif()
+string(APPEND head "${folders}")
+write_record("${head}unfinished\n")
+set(drawers_record_head "${head}")
+set(drawers_recording ON)

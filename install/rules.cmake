@@ -1,27 +1,37 @@
 # The install rules, included from the top CMakeLists.txt: the program, its man page, its
-# licence, and beside it a notice of what a static program embeds, read from the program itself. The scripts that the install
-# runs (record, strip-comment, notice) take their settings from a file that configure writes,
-# one for each configuration, read before the first file is put in place; uninstall.cmake reads
-# the install record.
+# licence, and beside it a notice of what a static program embeds, read from the program itself.
+# The scripts that the install runs (strip-comment, notice, record) take their settings from a
+# file that configure writes, one for each configuration, read before the first file is placed.
 include(GNUInstallDirs)
 include(${PROJECT_SOURCE_DIR}/cmake/paths.cmake)
 
-# Install folders relative to the prefix stay inside it; an absolute one is the builder's choice.
+# The folders that the rules install into, relative to the prefix or absolute. Before anything
+# is placed, the install notes which of them, and of the folders between them and the prefix,
+# are missing: those are its own, which its uninstall removes once they are empty. A rule into
+# a folder that is not here works, but its uninstall leaves that folder.
+set(install_folders "")
+foreach(folder IN ITEMS "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_MANDIR}/man1" "${CMAKE_INSTALL_DOCDIR}")
+    string(APPEND install_folders "${folder}\n")
+endforeach()
+
+# A relative install folder stays inside the prefix and never climbs back with '..', which after
+# a link would go where no reading of the path says; an absolute one is the builder's choice.
 foreach(dir IN ITEMS BINDIR MANDIR DOCDIR)
     set(folder "${CMAKE_INSTALL_${dir}}")
-    cmake_path(SET normal NORMALIZE "${folder}")
-    if(NOT IS_ABSOLUTE "${folder}" AND (normal STREQUAL ".." OR normal MATCHES "^\\.\\./"))
-        message(FATAL_ERROR "CMAKE_INSTALL_${dir} (${folder}) leads out of the install prefix; "
-            "give a folder inside it, or an absolute one")
+    if(NOT IS_ABSOLUTE "${folder}" AND folder MATCHES "(^|/)\\.\\.(/|$)")
+        message(FATAL_ERROR "CMAKE_INSTALL_${dir} (${folder}) leads out of the install prefix, or back "
+            "up it with '..'; give a folder inside it without '..', or an absolute one")
     endif()
 endforeach()
 
-# The settings, each value quoted so that a path is read back as it is, ; [ ] \ and all; the
-# program's name is a generator expression, evaluated for each configuration.
-set(install_folders)
-foreach(folder IN ITEMS "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_MANDIR}/man1" "${CMAKE_INSTALL_DOCDIR}")
-    path_push(install_folders "${folder}")
-endforeach()
+# The settings, each value quoted so that a path is read back as it is: as a bracket argument,
+# with '$<' kept from file(GENERATE)'s generator expressions. The program's name is one,
+# evaluated for each configuration.
+function(cmake_quoted var text)
+    string(REPLACE "$<" "$<1:$>$<1:<>" text "${text}")
+    cmake_bracket(quoted "${text}")
+    set(${var} "${quoted}" PARENT_SCOPE)
+endfunction()
 set(install_settings "# Written by configure, for the install's scripts in install/.\n")
 function(drawers_install_setting name value)
     cmake_quoted(value "${value}")
@@ -59,36 +69,24 @@ if(NOT DEFINED drawers_bindir)
     message(FATAL_ERROR "drawers has no configuration '${CMAKE_INSTALL_CONFIG_NAME}' here: install one that this build has (--config)")
 endif()]])
 
-# The install record, which the uninstall target reads: begun before the first file is put in
-# place, a line added after each rule (each places one file), finished last, by
-# drawers_install_finish(). The tests install with a record of their own
+# The install record, which the uninstall target reads: begun before the first file is placed,
+# written whole once the last is (a call deferred to the end of the top directory, so after
+# every rule there and in its subdirectories). The tests install with a record of their own
 # (-D record=FILE -P cmake_install.cmake). A parent project that adds this one keeps no record.
-function(drawers_record_install stage)
-    if(PROJECT_IS_TOP_LEVEL)
-        install(CODE "set(drawers_install_stage ${stage})")
-        install(SCRIPT ${PROJECT_SOURCE_DIR}/install/record.cmake)
-    endif()
-endfunction()
-drawers_record_install(before)
-
-install(TARGETS drawers RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-# An install with --strip drops the program's .comment too, as the packages do, before the
-# record takes its hash.
-install(SCRIPT ${PROJECT_SOURCE_DIR}/install/strip-comment.cmake)
-drawers_record_install(placed)
-install(FILES ${PROJECT_BINARY_DIR}/drawers.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-drawers_record_install(placed)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-drawers_record_install(placed)
-install(SCRIPT ${PROJECT_SOURCE_DIR}/install/notice.cmake)
-drawers_record_install(placed)
-
-# drawers_install_finish(): for the top-level project, called last, once every other install
-# rule is given: the record finished, and the uninstall target that reads it.
-function(drawers_install_finish)
-    drawers_record_install(after)
+if(PROJECT_IS_TOP_LEVEL)
+    install(CODE "set(drawers_install_stage begin)")
+    install(SCRIPT ${PROJECT_SOURCE_DIR}/install/record.cmake)
+    cmake_language(DEFER CALL install CODE "set(drawers_install_stage finish)")
+    cmake_language(DEFER CALL install SCRIPT "${PROJECT_SOURCE_DIR}/install/record.cmake")
     add_custom_target(uninstall
         COMMAND ${CMAKE_COMMAND} "-Drecord=${PROJECT_BINARY_DIR}/install_record.txt"
                 -P ${PROJECT_SOURCE_DIR}/install/uninstall.cmake
         COMMENT "Removing what the last install from this build folder put in place" VERBATIM)
-endfunction()
+endif()
+
+install(TARGETS drawers RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# An install with --strip drops the program's .comment too, as the packages do.
+install(SCRIPT ${PROJECT_SOURCE_DIR}/install/strip-comment.cmake)
+install(FILES ${PROJECT_BINARY_DIR}/drawers.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/install/notice.cmake)

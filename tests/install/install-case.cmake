@@ -1,5 +1,5 @@
-# Installs the build into prefixes of the test's own, with an install record of its own (never
-# the build folder's), and uninstalls, in one of the ways below; it fails, saying what it found,
+# Installs the build into prefixes of the test's own, with an install record of its own (the
+# build folder's is only read, by cpack-staging), and uninstalls, in one of the ways below; it fails, saying what it found,
 # when the uninstall removes anything it should not or leaves anything it should not.
 # Usage: cmake -D case=CASE -D build=BUILD-FOLDER -D source=SOURCE-FOLDER [-D config=CONFIG]
 #        -P install-case.cmake
@@ -15,6 +15,7 @@ if("${config}" STREQUAL "")
     set(config Release)
 endif()
 set(failing "${case}")
+include("${build}/install-settings-${config}.cmake") # drawers_program_name: drawers, drawers.exe
 
 # install(PREFIX [DESTDIR]): installs into PREFIX, with the test's record: install_failed, and
 # install_said what it said.
@@ -67,7 +68,7 @@ function(expect_ok what)
     if(${what}_failed)
         fail("the ${what} failed:\n${${what}_said}")
     endif()
-    if("${${what}_said}" MATCHES "CMake Warning [(]dev[)]")
+    if("${${what}_said}" MATCHES "CMake Warning")
         fail("the ${what} warned:\n${${what}_said}")
     endif()
 endfunction()
@@ -83,17 +84,17 @@ endfunction()
 
 set(prefix "${work}/prä fix's")
 if(case STREQUAL "odd-name")
-    # Spaces, an apostrophe, a non-ASCII letter, a '$' and a ';' in the prefix: every file and
-    # folder the install made goes again, and the prefix with them.
-    set(prefix "${work}/prä fix's $HOME;x")
+    # Spaces, an apostrophe, a non-ASCII letter and a '$' in the prefix: every file and folder
+    # the install made goes again, and the prefix with them.
+    set(prefix "${work}/prä fix's $HOME")
     install("${prefix}")
     expect_ok(install)
     uninstall()
     expect_ok(uninstall)
     expect_tree("${work}" "")
 elseif(case MATCHES "^(bracket-prefix|unit-separator)$")
-    # A '[' that a list would take for a bracket, and the byte that the record's lists hold a ';'
-    # as: the record names every file and folder, and the uninstall removes them.
+    # A '[' that a list would take for a bracket, and the byte that cmake/paths.cmake's lists
+    # hold a ';' as: the record names every file and folder, and the uninstall removes them.
     if(case STREQUAL bracket-prefix)
         set(prefix "${work}/my[prefix")
     else()
@@ -116,8 +117,9 @@ elseif(case STREQUAL "notfound-neighbour")
     expect_ok(uninstall)
     expect_tree("${prefix}" "bin/\nbin/backup.sh\nbin/tool-NOTFOUND\n")
 elseif(case STREQUAL "failed-second-install")
-    # An install that fails midway (a file where a folder must go) leaves the record its own:
-    # the uninstall removes what it placed, and never what the first install placed elsewhere.
+    # An install that fails midway (a file where a folder must go) is not taken for one that
+    # finished: the uninstall says so and removes nothing, neither what it placed nor what the
+    # first install placed elsewhere.
     install("${prefix}")
     expect_ok(install)
     tree("${prefix}" first)
@@ -129,7 +131,7 @@ elseif(case STREQUAL "failed-second-install")
     if(uninstall_failed)
         fail("the uninstall failed:\n${uninstall_said}")
     endif()
-    expect_tree("${second}" "share\n")
+    expect_tree("${second}" "bin/\nbin/${drawers_program_name}\nshare\n")
     expect_tree("${prefix}" "${first}")
     string(REGEX REPLACE "[ \n]+" " " said "${uninstall_said}")
     if(NOT said MATCHES "did not finish")
@@ -240,17 +242,105 @@ elseif(case STREQUAL "locked")
     uninstall()
     expect_ok(uninstall)
     expect_tree("${work}" "")
-elseif(case MATCHES "^(line-break|backslash)$")
-    # Refused by name before a file is written: the record could not hold a line break, and
-    # CMake's install would take a '\' for a '/'.
+elseif(case MATCHES "^(line-break|backslash|semicolon)$")
+    # Refused by name before a file is written: the record could not hold a line break, CMake's
+    # install would take a '\' for a '/', and its list of the files it placed a ';' for a break.
     if(case STREQUAL line-break)
         install("${work}/line\nbreak")
         expect_failure(install "the prefix has a line break")
-    else()
+    elseif(case STREQUAL backslash)
         install("${work}/back\\slash")
         expect_failure(install "the prefix has a backslash [(]'\\\\'[)].*/back\\\\slash")
+    else()
+        install("${work}/semi;colon")
+        expect_failure(install "the prefix has a ';'.*/semi;colon")
     endif()
     expect_tree("${work}" "")
+elseif(case MATCHES "^dots-after-link(-empty|-destdir)?$")
+    # a/link leads to real/sub, so a/link/.. is real/ to the kernel and a/ to a reading of the
+    # path: refused, naming the link, before anything is placed, with the user's own files in a/
+    # or none, as a prefix or as DESTDIR.
+    file(MAKE_DIRECTORY "${work}/real/sub" "${work}/a")
+    file(CREATE_LINK "../real/sub" "${work}/a/link" SYMBOLIC)
+    set(before "a/\na/link\nreal/\nreal/sub/\n")
+    if(case STREQUAL dots-after-link)
+        foreach(file IN ITEMS bin/drawers share/man/man1/drawers.1 share/doc/drawers/LICENSE)
+            file(WRITE "${work}/a/${file}" "the user's\n")
+        endforeach()
+        tree("${work}" before)
+    endif()
+    if(case STREQUAL dots-after-link-destdir)
+        install("/opt/drawers" "a/link/..")
+        expect_failure(install "DESTDIR has a '[.][.]' after a link, .*/a/link:")
+    else()
+        install("${work}/a/link/..")
+        expect_failure(install "the prefix has a '[.][.]' after a link, .*/a/link:")
+    endif()
+    expect_tree("${work}" "${before}")
+elseif(case STREQUAL "folder-link-out")
+    # The prefix's bin a link out of it, as ~/.local/bin often is: the program is placed through
+    # it and removed through it; the link and the folder it leads to stay.
+    file(MAKE_DIRECTORY "${work}/elsewhere/bin" "${prefix}")
+    file(CREATE_LINK "../elsewhere/bin" "${prefix}/bin" SYMBOLIC)
+    install("${prefix}")
+    expect_ok(install)
+    if(NOT EXISTS "${work}/elsewhere/bin/${drawers_program_name}")
+        fail("the install did not place the program through the link:\n${install_said}")
+    endif()
+    uninstall()
+    expect_ok(uninstall)
+    expect_tree("${work}" "elsewhere/\nelsewhere/bin/\nprä fix's/\nprä fix's/bin\n")
+elseif(case STREQUAL "one-more-rule")
+    # One more install() rule, into a folder the install uses, is all a new installed file
+    # needs: a build with it installs the file, and its uninstall target removes it.
+    set(tree "${work}/source")
+    foreach(entry IN ITEMS CMakeLists.txt main.cpp drawers.1.in LICENSE README.md cmake install packaging)
+        file(COPY "${source}/${entry}" DESTINATION "${tree}")
+    endforeach()
+    file(READ "${tree}/install/rules.cmake" rules)
+    set(licence "install(FILES \${PROJECT_SOURCE_DIR}/LICENSE DESTINATION \"\${CMAKE_INSTALL_DOCDIR}\")\n")
+    string(FIND "${rules}" "${licence}" at)
+    if(at EQUAL -1)
+        fail("install/rules.cmake has no line ${licence}")
+    endif()
+    string(REPLACE "${licence}" "${licence}install(FILES README.md DESTINATION \"\${CMAKE_INSTALL_DOCDIR}\")\n" rules "${rules}")
+    file(WRITE "${tree}/install/rules.cmake" "${rules}")
+    load_cache("${build}" READ_WITH_PREFIX outer_ CMAKE_GENERATOR CMAKE_CXX_COMPILER CMAKE_TOOLCHAIN_FILE)
+    set(options -G "${outer_CMAKE_GENERATOR}" "-DCMAKE_CXX_COMPILER=${outer_CMAKE_CXX_COMPILER}")
+    if(NOT outer_CMAKE_TOOLCHAIN_FILE STREQUAL "")
+        list(APPEND options "-DCMAKE_TOOLCHAIN_FILE=${outer_CMAKE_TOOLCHAIN_FILE}")
+    endif()
+    run_command(configure STOP "${CMAKE_COMMAND}" -S "${tree}" -B "${work}/build" ${options} -DBUILD_TESTING=OFF)
+    run_command(build STOP "${CMAKE_COMMAND}" --build "${work}/build" --config "${config}")
+    set(prefix "${work}/into/prä fix's")
+    file(MAKE_DIRECTORY "${work}/into")
+    run_command(install "${CMAKE_COMMAND}" --install "${work}/build" --config "${config}" --prefix "${prefix}")
+    expect_ok(install)
+    if(NOT EXISTS "${prefix}/share/doc/drawers/README.md")
+        fail("the new rule's file was not installed:\n${install_said}")
+    endif()
+    run_command(uninstall "${CMAKE_COMMAND}" --build "${work}/build" --config "${config}" --target uninstall)
+    expect_ok(uninstall)
+    expect_tree("${work}/into" "")
+elseif(case STREQUAL "cpack-staging")
+    # cpack's own install, into its staging folder, leaves the build folder's record as it was.
+    set(build_record "${build}/install_record.txt")
+    set(kept "none")
+    if(EXISTS "${build_record}")
+        file(READ "${build_record}" kept)
+    endif()
+    set(ENV{LC_ALL} C.UTF-8) # for CMake's archive writer, in a folder whose path is not ASCII
+    run_command(cpack "${CMAKE_CPACK_COMMAND}" --config "${build}/CPackConfig.cmake" -C "${config}" -G TGZ -B "${work}/packages")
+    if(cpack_failed)
+        fail("cpack failed:\n${cpack_said}")
+    endif()
+    set(now "none")
+    if(EXISTS "${build_record}")
+        file(READ "${build_record}" now)
+    endif()
+    if(NOT now STREQUAL kept)
+        fail("cpack changed ${build_record}, from\n${kept}\nto\n${now}")
+    endif()
 elseif(case STREQUAL "folder-out-of-prefix")
     # A relative install folder that leads out of the prefix is refused at configure, by name.
     load_cache("${build}" READ_WITH_PREFIX outer_ CMAKE_GENERATOR CMAKE_CXX_COMPILER CMAKE_TOOLCHAIN_FILE)
