@@ -1,8 +1,8 @@
 # add_case(TEST CASE PROGRAM [WRAPPER...]): TEST runs CASE of the table against PROGRAM, with
-# its driver (the bash driver where TEST is driver-session-*), through WRAPPER where given. The
-# tools the case needs are its labels, so that CTest lists what a missing tool skips
-# (ctest -N -L strace).
-set(case_drivers ${CMAKE_CURRENT_LIST_DIR})
+# its driver (the bash driver where TEST is driver-bash-* or driver-session-*), through WRAPPER
+# where given. The tools the case needs are its labels, so that CTest lists what a missing tool
+# skips (ctest -N -L strace).
+set(cases_folder ${CMAKE_CURRENT_LIST_DIR})
 # Not cross-built: the cmake driver is told of no emulator.
 set(case_emulator "")
 if(DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
@@ -12,7 +12,7 @@ function(add_case test case program)
     if(case_${case}_driver STREQUAL cmake AND NOT test MATCHES "^driver-(bash|session)-")
         add_test(NAME ${test}
             COMMAND ${ARGN} ${CMAKE_COMMAND} -D case=${case} -D program=${program}
-                    "-Demulator=${case_emulator}" -P ${case_drivers}/cmake-driver.cmake
+                    "-Demulator=${case_emulator}" -P ${cases_folder}/cmake-driver.cmake
             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${test})
         set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION "^skipped: ")
     else()
@@ -20,7 +20,7 @@ function(add_case test case program)
         if(CMAKE_CROSSCOMPILING)
             set(target ${CMAKE_SYSTEM_NAME})
         endif()
-        add_test(NAME ${test} COMMAND ${ARGN} ${BASH} ${case_drivers}/bash-driver ${case} ${program} ${target}
+        add_test(NAME ${test} COMMAND ${ARGN} ${BASH} ${cases_folder}/bash-driver ${case} ${program} ${target}
             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${test})
         set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77)
         set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION "CMAKE=set:${CMAKE_COMMAND}")
