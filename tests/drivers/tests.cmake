@@ -61,6 +61,12 @@ endif()
 # A case of each driver's, run against each fixture.
 set(driver_tests)
 set(left_out_fixtures)
+# What needs a namespace is not run where the case would have a session alone, as
+# CONTAIN_SESSION_ONLY may ask at run time: only the note is shown, and the test is skipped.
+set(namespaced sh -c [[said=$(sh "$0" --probe)
+    case $said in "a session"*) echo "uncontained: $said" && exit 0
+    esac
+    exec "$@"]] ${cases_folder}/contain) # in words without a ';', which a list would split at
 foreach(driver IN ITEMS ${drivers})
     set(plain plain)
     if(NOT driver STREQUAL cmake)
@@ -81,6 +87,8 @@ foreach(driver IN ITEMS ${drivers})
         set(wrapper)
         if(case STREQUAL killed)
             set(wrapper sh ${CMAKE_CURRENT_LIST_DIR}/kill-driver)
+        elseif(needs STREQUAL namespace)
+            set(wrapper ${namespaced})
         endif()
         if(case STREQUAL "" OR case STREQUAL killed)
             set(case ${plain})
@@ -119,7 +127,7 @@ endif()
 if(bash IN_LIST drivers)
     # The terminal, where script gives the program a session of its own, is contained too, in
     # a namespace.
-    add_case(driver-bash-terminal-leaves-a-child terminal ${CMAKE_CURRENT_BINARY_DIR}/leaves-a-child)
+    add_case(driver-bash-terminal-leaves-a-child terminal ${CMAKE_CURRENT_BINARY_DIR}/leaves-a-child ${namespaced})
     set_tests_properties(driver-bash-terminal-leaves-a-child PROPERTIES
         PASS_REGULAR_EXPRESSION "left a process running: [0-9]+ [(]sleep 6003" SKIP_REGULAR_EXPRESSION "(^|\n)uncontained: ")
     list(APPEND driver_tests driver-bash-terminal-leaves-a-child)
