@@ -1,6 +1,7 @@
 # The drivers themselves, in a native build where a POSIX shell runs the fixtures, each a
 # program that misbehaves in one way; each row: fixture | its commands | what the driver must
-# say | what it must not | what it needs (namespace: a PID namespace of the case's own; where
+# say (a child left may be named before its exec, as a copy of the fixture's shell) | what it
+# must not | what it needs (namespace: a PID namespace of the case's own; where
 # a case has a session alone, such a test is left out, or skipped when the session is asked for
 # at run time) | the case it runs, where not the driver's plain one. leaves-a-thread is a
 # program of its own (leaves-a-thread.cpp).
@@ -20,13 +21,13 @@ set(driver_fixtures
     "writes-the-limit|head -c ${output_bytes} /dev/zero|stdout differs|runaway"
     "waits|exec sleep 6001|timed out: still running after 1 s|"
     "ignores-term|trap '' TERM\nsleep 6002|timed out: still running after 1 s|"
-    "leaves-a-child|${expected}\ntrap '' HUP TERM\nsleep 6003 &|left a process running: [0-9]+ [(]sleep 6003|"
+    "leaves-a-child|${expected}\ntrap '' HUP TERM\nsleep 6003 &|left a process running: [0-9]+ [(](sleep 6003|/bin/sh )|"
     "writes-after-it-ends|${expected}\n(sleep 30 && echo late) &|left a process running|"
     "signals-its-group|${expected}\nkill -TERM 0|exit status: expected 0, got 143 [(]as when killed by SIGTERM[)]|"
     "kills-itself|kill -KILL $$|exit status: expected 0, got 137 [(]as when killed by SIGKILL[)]|timed out"
     "says-otherwise|exec sed '6s/$/ (changed)/' \"\${0%/*}/expected.txt\"|\n-${line_5}\n[+]${line_5} [(]changed[)]\n|"
     "stops-its-parent|${expected}\nkill -STOP $PPID\nexit 3|exit status: expected 0, got 3\n|timed out|namespace"
-    "calls-setsid|${expected}\nsetsid sleep 6004 &|left a process running: [0-9]+ [(](setsid )?sleep 6004|uncontained|namespace"
+    "calls-setsid|${expected}\nsetsid sleep 6004 &|left a process running: [0-9]+ [(]((setsid )?sleep 6004|/bin/sh )|uncontained|namespace"
     "starts-a-chain|if [ \"\${1-}\" != hop ]\nthen ${expected}\nfi\n\"$0\" hop &|left a process running|uncontained|namespace"
     "signals-its-parents-group|${expected}\nkill -TERM -$(cut -d ' ' -f 5 /proc/$PPID/stat)\nexit 3|exit status: expected 0, got (14)?3[ \n]|timed out"
     "prints-its-arguments|for word in \"$@\"\ndo printf '<%s>\\n' \"$word\" >&2\ndone\n${expected}|<two words>\n[+]?<a.b>\n[+]?<.x>\n[+]?<y>\n[+]?<z>\n||-|arguments"
@@ -129,12 +130,12 @@ if(bash IN_LIST drivers)
     # a namespace.
     add_case(driver-bash-terminal-leaves-a-child terminal ${CMAKE_CURRENT_BINARY_DIR}/leaves-a-child ${namespaced})
     set_tests_properties(driver-bash-terminal-leaves-a-child PROPERTIES
-        PASS_REGULAR_EXPRESSION "left a process running: [0-9]+ [(]sleep 6003" SKIP_REGULAR_EXPRESSION "(^|\n)uncontained: ")
+        PASS_REGULAR_EXPRESSION "left a process running: [0-9]+ [(](sleep 6003|/bin/sh )" SKIP_REGULAR_EXPRESSION "(^|\n)uncontained: ")
     list(APPEND driver_tests driver-bash-terminal-leaves-a-child)
     # In a session alone, as where no namespace can be had: a child left is ended and named.
     add_case(driver-session-leaves-a-child stdin-closed ${CMAKE_CURRENT_BINARY_DIR}/leaves-a-child)
     set_tests_properties(driver-session-leaves-a-child PROPERTIES
-        PASS_REGULAR_EXPRESSION "uncontained: as where none can be had.*left a process running: [0-9]+ [(]sleep 6003"
+        PASS_REGULAR_EXPRESSION "uncontained: as where none can be had.*left a process running: [0-9]+ [(](sleep 6003|/bin/sh )"
         ENVIRONMENT "CONTAIN_SESSION_ONLY=as where none can be had")
     list(APPEND driver_tests driver-session-leaves-a-child)
 
