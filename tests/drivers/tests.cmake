@@ -1,10 +1,10 @@
 # The drivers themselves, in a native build where a POSIX shell runs the fixtures, each a
 # program that misbehaves in one way; each row: fixture | its commands | what the driver must
-# say (a child left may be named before its exec, as a copy of the fixture's shell) | what it
-# must not | what it needs (namespace: a PID namespace of the case's own; where
-# a case has a session alone, such a test is left out, or skipped when the session is asked for
-# at run time) | the case it runs, where not the driver's plain one. leaves-a-thread is a
-# program of its own (leaves-a-thread.cpp).
+# say (a child left may be named before its exec, as a copy of the fixture's shell; @or@ is a
+# regular expression's |) | what it must not | what it needs (namespace: a PID namespace of the
+# case's own; where a case has a session alone, such a test is left out, or skipped when the
+# session is asked for at run time) | the case it runs, where not the driver's plain one.
+# leaves-a-thread is a program of its own (leaves-a-thread.cpp).
 # Both drivers must give their own verdict, quickly, and leave nothing running: on Linux, the
 # last test looks for any process still working in a test's folder.
 math(EXPR output_bytes "${case_output_kib} * 1024")
@@ -21,13 +21,13 @@ set(driver_fixtures
     "writes-the-limit|head -c ${output_bytes} /dev/zero|stdout differs|runaway"
     "waits|exec sleep 6001|timed out: still running after 1 s|"
     "ignores-term|trap '' TERM\nsleep 6002|timed out: still running after 1 s|"
-    "leaves-a-child|${expected}\ntrap '' HUP TERM\nsleep 6003 &|left a process running: [0-9]+ [(](sleep 6003|/bin/sh )|"
+    "leaves-a-child|${expected}\ntrap '' HUP TERM\nsleep 6003 &|left a process running: [0-9]+ [(](sleep 6003@or@/bin/sh )|"
     "writes-after-it-ends|${expected}\n(sleep 30 && echo late) &|left a process running|"
     "signals-its-group|${expected}\nkill -TERM 0|exit status: expected 0, got 143 [(]as when killed by SIGTERM[)]|"
     "kills-itself|kill -KILL $$|exit status: expected 0, got 137 [(]as when killed by SIGKILL[)]|timed out"
     "says-otherwise|exec sed '6s/$/ (changed)/' \"\${0%/*}/expected.txt\"|\n-${line_5}\n[+]${line_5} [(]changed[)]\n|"
     "stops-its-parent|${expected}\nkill -STOP $PPID\nexit 3|exit status: expected 0, got 3\n|timed out|namespace"
-    "calls-setsid|${expected}\nsetsid sleep 6004 &|left a process running: [0-9]+ [(]((setsid )?sleep 6004|/bin/sh )|uncontained|namespace"
+    "calls-setsid|${expected}\nsetsid sleep 6004 &|left a process running: [0-9]+ [(]((setsid )?sleep 6004@or@/bin/sh )|uncontained|namespace"
     "starts-a-chain|if [ \"\${1-}\" != hop ]\nthen ${expected}\nfi\n\"$0\" hop &|left a process running|uncontained|namespace"
     "signals-its-parents-group|${expected}\nkill -TERM -$(cut -d ' ' -f 5 /proc/$PPID/stat)\nexit 3|exit status: expected 0, got (14)?3[ \n]|timed out"
     "prints-its-arguments|for word in \"$@\"\ndo printf '<%s>\\n' \"$word\" >&2\ndone\n${expected}|<two words>\n[+]?<a.b>\n[+]?<.x>\n[+]?<y>\n[+]?<z>\n||-|arguments"
@@ -78,6 +78,7 @@ foreach(driver IN ITEMS ${drivers})
         list(APPEND row "" "")
         list(GET row 0 name)
         list(GET row 2 verdict)
+        string(REPLACE "@or@" "|" verdict "${verdict}") # a | of its own would end the column
         list(GET row 3 not)
         list(GET row 4 needs)
         list(GET row 5 case)
