@@ -34,7 +34,8 @@ set(driver_fixtures
     "killed-from-outside|${expected}\n[ -e started ] && exit\nsleep 6005 &\n: >started\nexec sleep 6006|nothing was left running|still running|namespace|killed"
     "leaves-a-thread||left a process running: [0-9]+ |")
 set(drivers)
-if(CMAKE_HOST_UNIX AND NOT CMAKE_CROSSCOMPILING) # the fixtures are the host's, not the target's
+# Where contain runs the cases (Linux), and the fixtures are the host's, not the target's.
+if(CMAKE_HOST_SYSTEM_NAME STREQUAL Linux AND NOT CMAKE_CROSSCOMPILING)
     list(APPEND drivers cmake)
     if(BASH)
         list(APPEND drivers bash)
