@@ -19,42 +19,40 @@ endif()
 case_seconds()
 set(seconds ${case_seconds})
 
-# The command is the program, its arguments and at most one <FILE, split as bash would; each
-# word is held in a variable of its own, and the command is made of their names alone, so
-# that no word or path is read again as CMake code or split as a list.
-case_words("${case_${case}_command}" word)
-set(input "${word_input}")
-if(NOT input STREQUAL "" AND NOT EXISTS "${input}")
-    message(NOTICE "skipped: ${input}, its standard input, is not on this host")
-    return()
+# The words after "$drawers" are CMake arguments as they stand (table.cmake checked them), but
+# for a last <FILE, which becomes standard input.
+string(REGEX REPLACE "^\"\\$drawers\"" "" words "${case_${case}_command}")
+set(input "")
+if(words MATCHES "^(.*) <([^ ]+)$")
+    set(words "${CMAKE_MATCH_1}")
+    set(input "${CMAKE_MATCH_2}")
+    if(NOT EXISTS "${input}")
+        message(NOTICE "skipped: ${input}, its standard input, is not on this host")
+        return()
+    endif()
 endif()
 
 set(work "${CMAKE_CURRENT_BINARY_DIR}/case.work")
-set(report "${work}/contain")
-set(contain_script "${CMAKE_CURRENT_LIST_DIR}/contain")
-# What a run before this one left, where its contain was ended with it (a killed test).
-if(CMAKE_HOST_UNIX AND EXISTS "${report}.record")
-    execute_process(COMMAND sh "${contain_script}" --stop "${report}" OUTPUT_VARIABLE ended)
-    if(NOT ended STREQUAL "")
-        message(NOTICE "${ended}")
-    endif()
-endif()
 file(REMOVE_RECURSE "${work}")
 file(MAKE_DIRECTORY "${work}")
-# On a POSIX host the case runs contained (see ./contain): bounded in time, with each file it
-# writes limited to one KiB past the limit, so that a runaway is told from output of exactly
-# the limit; execute_process's own limit is only the last resort, after contain's own. On
-# Windows, execute_process alone bounds it, and ends the program when its time is up.
-set(max_kib ${case_output_kib})
+# Where the tools are, contained as the bash driver's cases are (see ./contain), each file it
+# writes allowed one KiB past the limit, so that a runaway is told from output of exactly the
+# limit; execute_process's own limit is then the last resort. Elsewhere (macOS, Windows) that
+# limit alone bounds it, and ends the program when its time is up.
+find_program(unshare_tool unshare)
+find_program(timeout_tool timeout)
 set(names)
 set(backstop ${seconds})
-if(CMAKE_HOST_UNIX)
-    math(EXPR kib "${max_kib} + 1")
-    set(contain_shell sh)
-    list(APPEND names contain_shell contain_script report seconds kib)
+if(CMAKE_HOST_UNIX AND unshare_tool AND timeout_tool)
+    set(shell sh)
+    set(contain "${CMAKE_CURRENT_LIST_DIR}/contain")
+    set(report "${work}/contain")
+    math(EXPR kib "${case_output_kib} + 1")
+    list(APPEND names shell contain report seconds kib)
     math(EXPR backstop "${seconds} + 10")
 endif()
-# The emulator is a list, as CMAKE_CROSSCOMPILING_EMULATOR is.
+# Each path and word is held in a variable of its own, and the command is made of their names,
+# so that none is read again as CMake code or split as a list.
 set(index 0)
 foreach(emulator_word IN LISTS emulator)
     set(emulator_${index} "${emulator_word}")
@@ -62,26 +60,16 @@ foreach(emulator_word IN LISTS emulator)
     math(EXPR index "${index} + 1")
 endforeach()
 list(APPEND names program)
-if(word_count GREATER 0)
-    math(EXPR last "${word_count} - 1")
-    foreach(index RANGE ${last})
-        list(APPEND names word_${index})
-    endforeach()
-endif()
-set(command)
+set(command "")
 foreach(name IN LISTS names)
-    string(APPEND command " \"\${${name}}\"") # quoted, so that an empty word is passed on too
+    string(APPEND command " \"\${${name}}\"")
 endforeach()
 if(NOT input STREQUAL "")
-    string(APPEND command " INPUT_FILE \"\${input}\"")
+    set(input_file "INPUT_FILE \"\${input}\"")
 endif()
 cmake_language(EVAL CODE "
-    execute_process(COMMAND ${command} TIMEOUT ${backstop}
+    execute_process(COMMAND ${command} ${words} ${input_file} TIMEOUT ${backstop}
         OUTPUT_FILE \"\${work}/stdout\" ERROR_FILE \"\${work}/stderr\" RESULT_VARIABLE status)")
-# The backstop ends contain alone: what the case left is ended here, from contain's own files.
-if(CMAKE_HOST_UNIX AND status MATCHES "timeout")
-    execute_process(COMMAND sh "${contain_script}" --stop "${report}" OUTPUT_QUIET)
-endif()
 
 # The run is judged as the bash driver's are.
 set(target "")

@@ -95,9 +95,9 @@ set(bad_rows
     "status|x | bash | all | - | file | 256 | - | \"$drawers\"|'256' is not an exit status"
     "duplicate|plain | bash | all | - | file | 0 | - | \"$drawers\"|there is a case named plain already"
     "backslash|x\\y | bash | all | - | file | 0 | - | \"$drawers\"|'x[\\]y' is not a case's name: .*:\n  x[\\]y "
-    "cmake-expansion|x | cmake | all | - | file | 0 | - | \"$drawers\" $HOME|the cmake driver cannot pass this command as bash would: bash would read '[$]'"
-    "cmake-two-inputs|x | cmake | all | - | file | 0 | - | \"$drawers\" <a <b|the cmake driver cannot pass this command as bash would: it gives the program one <FILE"
-    "tabs|\tx\t|\tbash|posix\t|-\t|\tpipe|1|Broken pipe| a \"b c\" d |^bash\nposix\n-\npipe\n1\nBroken pipe\na \"b c\" d\n")
+    "cmake-expansion|x | cmake | all | - | file | 0 | - | \"$drawers\" $HOME|the cmake driver takes words that bash and CMake read alike"
+    "cmake-two-inputs|x | cmake | all | - | file | 0 | - | \"$drawers\" <a <b|the cmake driver takes words that bash and CMake read alike.* one <FILE at most"
+    "tabs|\tx\t|\tbash|posix\t|-\t|\tpipe|1|Broken pipe| a \"b c\" d |^driver='bash'\ntargets='posix'\nneeds='-'\nstdout='pipe'\nstatus='1'\nreason='Broken pipe'\ncommand='a \"b c\" d'\n")
 foreach(row IN LISTS bad_rows)
     string(REPLACE "|" ";" fields "${row}")
     list(POP_FRONT fields name)

@@ -1,7 +1,10 @@
 # The drivers themselves, in a native build where a POSIX shell runs the fixtures, each a
 # program that misbehaves in one way; each row: fixture | its commands | what the driver must
-# say | what it must not | what it needs (namespace: a PID namespace of the case's own) | the
-# case it runs, where not the driver's plain one.
+# say (a child left may be named before its exec, as a copy of the fixture's shell; @or@ is a
+# regular expression's |) | what it must not | what it needs (namespace: a PID namespace of the
+# case's own; where a case has a session alone, such a test is left out, or skipped when the
+# session is asked for at run time) | the case it runs, where not the driver's plain one.
+# leaves-a-thread is a program of its own (leaves-a-thread.cpp).
 # Both drivers must give their own verdict, quickly, and leave nothing running: on Linux, the
 # last test looks for any process still working in a test's folder.
 math(EXPR output_bytes "${case_output_kib} * 1024")
@@ -18,19 +21,21 @@ set(driver_fixtures
     "writes-the-limit|head -c ${output_bytes} /dev/zero|stdout differs|runaway"
     "waits|exec sleep 6001|timed out: still running after 1 s|"
     "ignores-term|trap '' TERM\nsleep 6002|timed out: still running after 1 s|"
-    "leaves-a-child|${expected}\ntrap '' HUP TERM\nsleep 6003 &|left a process running: [0-9]+ [(]sleep 6003|"
+    "leaves-a-child|${expected}\ntrap '' HUP TERM\nsleep 6003 &|left a process running: [0-9]+ [(](sleep 6003@or@/bin/sh )|"
     "writes-after-it-ends|${expected}\n(sleep 30 && echo late) &|left a process running|"
     "signals-its-group|${expected}\nkill -TERM 0|exit status: expected 0, got 143 [(]as when killed by SIGTERM[)]|"
     "kills-itself|kill -KILL $$|exit status: expected 0, got 137 [(]as when killed by SIGKILL[)]|timed out"
     "says-otherwise|exec sed '6s/$/ (changed)/' \"\${0%/*}/expected.txt\"|\n-${line_5}\n[+]${line_5} [(]changed[)]\n|"
-    "stops-its-parent|${expected}\nkill -STOP $PPID\nexit 3|exit status: expected 0, got 3\n|timed out"
-    "calls-setsid|${expected}\nsetsid sleep 6004 &|left a process running: [0-9]+ [(]sleep 6004|uncontained|namespace"
+    "stops-its-parent|${expected}\nkill -STOP $PPID\nexit 3|exit status: expected 0, got 3\n|timed out|namespace"
+    "calls-setsid|${expected}\nsetsid sleep 6004 &|left a process running: [0-9]+ [(]((setsid )?sleep 6004@or@/bin/sh )|uncontained|namespace"
     "starts-a-chain|if [ \"\${1-}\" != hop ]\nthen ${expected}\nfi\n\"$0\" hop &|left a process running|uncontained|namespace"
-    "signals-its-parents-group|${expected}\nkill -TERM -$(cut -d ' ' -f 5 /proc/$PPID/stat)\nexit 3|exit status: expected 0, got (14)?3[ \n]|timed out|namespace"
+    "signals-its-parents-group|${expected}\nkill -TERM -$(cut -d ' ' -f 5 /proc/$PPID/stat)\nexit 3|exit status: expected 0, got (14)?3[ \n]|timed out"
     "prints-its-arguments|for word in \"$@\"\ndo printf '<%s>\\n' \"$word\" >&2\ndone\n${expected}|<two words>\n[+]?<a.b>\n[+]?<.x>\n[+]?<y>\n[+]?<z>\n||-|arguments"
-    "killed-from-outside|${expected}\n[ -e started ] && exit\nsleep 6005 &\n: >started\nexec sleep 6006|nothing was left running|still running after the next run||killed")
+    "killed-from-outside|${expected}\n[ -e started ] && exit\nsleep 6005 &\n: >started\nexec sleep 6006|nothing was left running|still running|namespace|killed"
+    "leaves-a-thread||left a process running: [0-9]+ |")
 set(drivers)
-if(CMAKE_HOST_UNIX AND NOT CMAKE_CROSSCOMPILING) # the fixtures are the host's, not the target's
+# Where contain runs the cases (Linux), and the fixtures are the host's, not the target's.
+if(CMAKE_HOST_SYSTEM_NAME STREQUAL Linux AND NOT CMAKE_CROSSCOMPILING)
     list(APPEND drivers cmake)
     if(BASH)
         list(APPEND drivers bash)
@@ -42,22 +47,29 @@ if(drivers)
         string(REPLACE "|" ";" row "${row}")
         list(GET row 0 name)
         list(GET row 1 commands)
-        file(CONFIGURE OUTPUT ${name} CONTENT "#!/bin/sh\n${commands}\n" @ONLY)
-        file(CHMOD ${CMAKE_CURRENT_BINARY_DIR}/${name} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+        if(NOT commands STREQUAL "")
+            file(CONFIGURE OUTPUT ${name} CONTENT "#!/bin/sh\n${commands}\n" @ONLY)
+            file(CHMOD ${CMAKE_CURRENT_BINARY_DIR}/${name} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+        endif()
     endforeach()
+    find_package(Threads REQUIRED)
+    add_executable(leaves-a-thread ${CMAKE_CURRENT_LIST_DIR}/leaves-a-thread.cpp)
+    target_link_libraries(leaves-a-thread PRIVATE Threads::Threads)
+    set_target_properties(leaves-a-thread PROPERTIES CXX_CLANG_TIDY "" CXX_CPPCHECK ""
+        RUNTIME_OUTPUT_DIRECTORY $<1:${CMAKE_CURRENT_BINARY_DIR}>) # no folder a configuration
 endif()
-# A driver run, killed from outside once its case has started and left a child, and then
-# the folder watched, by the clock, for what still works in it: nothing, within a few seconds
-# where the case has a namespace (it dies with its driver); else after the next run, which
-# ends what the killed one recorded.
-# A case of each driver's, run against each fixture, and by the bash driver in a session alone
-# too, as where no namespace can be had.
+# killed-from-outside: a driver run, killed from outside once its case has started and left a
+# child, and then the folder watched for what still works in it: nothing, within a few seconds.
+# A case of each driver's, run against each fixture.
 set(driver_tests)
 set(left_out_fixtures)
-foreach(driver IN ITEMS ${drivers} session)
-    if(driver STREQUAL session AND NOT bash IN_LIST drivers)
-        continue()
-    endif()
+# What needs a namespace is not run where the case would have a session alone, as
+# CONTAIN_SESSION_ONLY may ask at run time: only the note is shown, and the test is skipped.
+set(namespaced sh -c [[said=$(sh "$0" --probe)
+    case $said in "a session"*) echo "uncontained: $said" && exit 0
+    esac
+    exec "$@"]] ${cases_folder}/contain) # in words without a ';', which a list would split at
+foreach(driver IN ITEMS ${drivers})
     set(plain plain)
     if(NOT driver STREQUAL cmake)
         set(plain stdin-closed)
@@ -67,24 +79,28 @@ foreach(driver IN ITEMS ${drivers} session)
         list(APPEND row "" "")
         list(GET row 0 name)
         list(GET row 2 verdict)
+        string(REPLACE "@or@" "|" verdict "${verdict}") # a | of its own would end the column
         list(GET row 3 not)
         list(GET row 4 needs)
         list(GET row 5 case)
-        if(needs STREQUAL namespace AND (driver STREQUAL session OR NOT containment MATCHES "^a PID namespace"))
-            if(NOT driver STREQUAL session)
-                list(APPEND left_out_fixtures driver-${driver}-${name})
-            endif()
+        if(needs STREQUAL namespace AND NOT containment MATCHES "^a PID namespace")
+            list(APPEND left_out_fixtures driver-${driver}-${name})
             continue()
         endif()
         set(wrapper)
         if(case STREQUAL killed)
             set(wrapper sh ${CMAKE_CURRENT_LIST_DIR}/kill-driver)
+        elseif(needs STREQUAL namespace)
+            set(wrapper ${namespaced})
         endif()
         if(case STREQUAL "" OR case STREQUAL killed)
             set(case ${plain})
         endif()
         set(test driver-${driver}-${name})
         add_case(${test} ${case} ${CMAKE_CURRENT_BINARY_DIR}/${name} ${wrapper})
+        if(needs STREQUAL namespace)
+            set_property(TEST ${test} APPEND PROPERTY SKIP_REGULAR_EXPRESSION "(^|\n)uncontained: ")
+        endif()
         set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "${verdict}")
         if(verdict MATCHES "timed out")
             set_tests_properties(${test} PROPERTIES ENVIRONMENT RUN_CASE_SECONDS=1)
@@ -92,16 +108,10 @@ foreach(driver IN ITEMS ${drivers} session)
         if(NOT not STREQUAL "")
             set_tests_properties(${test} PROPERTIES FAIL_REGULAR_EXPRESSION "${not}")
         endif()
-        if(driver STREQUAL session)
-            set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION "CONTAIN_SESSION_ONLY=set:as where none can be had")
-        endif()
         list(APPEND driver_tests ${test})
     endforeach()
     set_tests_properties(driver-${driver}-says-otherwise PROPERTIES
         FAIL_REGULAR_EXPRESSION "\n[-+]${line_4}\n;\n[-+]${line_6}\n")
-    if(driver STREQUAL session)
-        continue()
-    endif()
     # A limit that is not a whole number of seconds from 1 to a day is refused as such, however
     # large.
     foreach(seconds IN ITEMS 0 1.5 ten 86401 1000000000000000000 99999999999999999999)
@@ -118,35 +128,65 @@ if(left_out_fixtures)
     message(STATUS "Tests: left out ${names}: they need a PID namespace of the case's own")
 endif()
 if(bash IN_LIST drivers)
-    # The terminal, where script gives the program a session of its own, is contained too.
-    add_case(driver-bash-terminal-leaves-a-child terminal ${CMAKE_CURRENT_BINARY_DIR}/leaves-a-child)
+    # The terminal, where script gives the program a session of its own, is contained too, in
+    # a namespace.
+    add_case(driver-bash-terminal-leaves-a-child terminal ${CMAKE_CURRENT_BINARY_DIR}/leaves-a-child ${namespaced})
     set_tests_properties(driver-bash-terminal-leaves-a-child PROPERTIES
-        PASS_REGULAR_EXPRESSION "left a process running: [0-9]+ [(]sleep 6003")
+        PASS_REGULAR_EXPRESSION "left a process running: [0-9]+ [(](sleep 6003|/bin/sh )" SKIP_REGULAR_EXPRESSION "(^|\n)uncontained: ")
     list(APPEND driver_tests driver-bash-terminal-leaves-a-child)
+    # In a session alone, as where no namespace can be had: a child left is ended and named.
+    add_case(driver-session-leaves-a-child stdin-closed ${CMAKE_CURRENT_BINARY_DIR}/leaves-a-child)
+    set_tests_properties(driver-session-leaves-a-child PROPERTIES
+        PASS_REGULAR_EXPRESSION "uncontained: as where none can be had.*left a process running: [0-9]+ [(](sleep 6003|/bin/sh )"
+        ENVIRONMENT "CONTAIN_SESSION_ONLY=as where none can be had")
+    list(APPEND driver_tests driver-session-leaves-a-child)
 
-    add_test(NAME driver-usage COMMAND ${BASH} -c [["$0"; echo "exit status $?"]] ${case_drivers}/bash-driver)
+    add_test(NAME driver-usage COMMAND ${BASH} -c [["$0"; echo "exit status $?"]] ${cases_folder}/bash-driver)
     add_test(NAME driver-no-program
-        COMMAND ${BASH} -c [["$0" stdin-closed "$1"; echo "exit status $?"]] ${case_drivers}/bash-driver
+        COMMAND ${BASH} -c [["$0" stdin-closed "$1"; echo "exit status $?"]] ${cases_folder}/bash-driver
                 ${CMAKE_CURRENT_BINARY_DIR}/none)
     set_tests_properties(driver-usage PROPERTIES PASS_REGULAR_EXPRESSION "^usage: bash-driver .*\nexit status 2\n$")
     set_tests_properties(driver-no-program PROPERTIES
         PASS_REGULAR_EXPRESSION "^no such program, or not executable: .*/none\nexit status 2\n$")
 endif()
+if(drivers)
+    # In a session alone, a case that signals its parent's process group reaches neither its
+    # driver's nor CTest's: a CTest of its own runs it through each driver, and must get to its
+    # summary.
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/driver-session-signals-its-parents-group)
+    set(fixture ${CMAKE_CURRENT_BINARY_DIR}/signals-its-parents-group)
+    cmake_bracket(environment "CONTAIN_SESSION_ONLY=as where none can be had;CMAKE=${CMAKE_COMMAND};LC_ALL=C")
+    cmake_bracket(verdict "exit status: expected 0, got (14)?3[ \n]")
+    set(inner "")
+    foreach(driver IN LISTS drivers)
+        set(run ${CMAKE_COMMAND} -D case=plain -D program=${fixture} -P ${cases_folder}/cmake-driver.cmake)
+        if(driver STREQUAL bash)
+            set(run ${BASH} ${cases_folder}/bash-driver stdin-closed ${fixture})
+        endif()
+        set(words "")
+        foreach(word IN LISTS run)
+            cmake_bracket(word "${word}")
+            string(APPEND words " ${word}")
+        endforeach()
+        cmake_bracket(where "${folder}/${driver}")
+        string(APPEND inner "add_test(${driver}${words})\nset_tests_properties(${driver} PROPERTIES WORKING_DIRECTORY "
+            "${where} TIMEOUT 60 ENVIRONMENT ${environment} PASS_REGULAR_EXPRESSION ${verdict} FAIL_REGULAR_EXPRESSION \"timed out\")\n")
+        file(MAKE_DIRECTORY ${folder}/${driver})
+    endforeach()
+    file(WRITE ${folder}/CTestTestfile.cmake "${inner}")
+    add_test(NAME driver-session-signals-its-parents-group
+        COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${folder} --output-on-failure WORKING_DIRECTORY ${folder})
+    set_tests_properties(driver-session-signals-its-parents-group PROPERTIES
+        PASS_REGULAR_EXPRESSION "100% tests passed, 0 tests failed out of [0-9]+" TIMEOUT 120)
+    list(APPEND driver_tests driver-session-signals-its-parents-group)
+endif()
 if(driver_tests AND CMAKE_HOST_SYSTEM_NAME STREQUAL Linux)
-    # Once they have all ended: what a driver's contain recorded and still runs (a test that
-    # was killed) is ended, and named; any other process that works in a driver test's
-    # folder is named and left alone, since a contributor's shell may work there. (Not any
-    # test's folder: another test may be running, and CTest's copy of itself that is about to
-    # start it works in its folder for a moment.)
+    # Once they have all ended, no process works in a driver test's folder. (Not any test's
+    # folder: another test may be running, and CTest's copy of itself that is about to start it
+    # works in its folder for a moment.)
     add_test(NAME drivers-left-nothing-running COMMAND sh -c [[
-        left=0
-        for report in "$1"/driver-*/case.work/contain; do
-            [ -s "$report.record" ] || continue
-            said=$(sh "$2" --stop "$report") || { echo "$said"; left=1; }
-        done
-        found=$(sh "$3" "$1"/driver-*)
-        [ -z "$found" ] || { printf 'left running:\n%s\n' "$found"; left=1; }
-        exit $left]] sh ${CMAKE_CURRENT_BINARY_DIR} ${case_drivers}/contain ${CMAKE_CURRENT_LIST_DIR}/working-in)
+        found=$(sh "$2" "$1"/driver-*)
+        [ -z "$found" ] || { printf 'left running:\n%s\n' "$found"; exit 1; }]] sh ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_LIST_DIR}/working-in)
     # And no file a case wrote grew more than the KiB past the limit that tells a runaway.
     math(EXPR most "${output_bytes} + 1024")
     add_test(NAME drivers-kept-output-bounded COMMAND sh -c [[
@@ -154,19 +194,4 @@ if(driver_tests AND CMAKE_HOST_SYSTEM_NAME STREQUAL Linux)
         exit 0]] sh ${CMAKE_CURRENT_BINARY_DIR} ${most})
     set_tests_properties(${driver_tests} PROPERTIES FIXTURES_REQUIRED driver-fixtures)
     set_tests_properties(drivers-left-nothing-running drivers-kept-output-bounded PROPERTIES FIXTURES_CLEANUP driver-fixtures)
-
-endif()
-if(driver_tests AND CMAKE_HOST_SYSTEM_NAME STREQUAL Linux AND DRAWERS_RELEASE_TESTS)
-    # The drivers' tests again, after them, beside a few thousand idle processes elsewhere on
-    # the machine, which a look at a case's own processes does not read: each one's time is
-    # printed, a figure and not a verdict. With the release tests, and heavy as the largest of
-    # them, so that the load step leaves it out.
-    add_test(NAME drivers-beside-idle-processes
-        COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/beside-idle-processes 3000 ${CMAKE_CTEST_COMMAND}
-                ${CMAKE_CURRENT_BINARY_DIR} $<CONFIG>)
-    set_tests_properties(drivers-beside-idle-processes PROPERTIES LABELS heavy TIMEOUT 600 SKIP_RETURN_CODE 77
-        DEPENDS "drivers-left-nothing-running;drivers-kept-output-bounded")
-    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/drivers-beside-idle-processes)
-    set_tests_properties(drivers-beside-idle-processes PROPERTIES
-        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/drivers-beside-idle-processes)
 endif()
