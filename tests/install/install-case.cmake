@@ -92,11 +92,14 @@ if(case STREQUAL "odd-name")
     uninstall()
     expect_ok(uninstall)
     expect_tree("${work}" "")
-elseif(case MATCHES "^(bracket-prefix|unit-separator)$")
-    # A '[' that a list would take for a bracket, and the byte that cmake/paths.cmake's lists
-    # hold a ';' as: the record names every file and folder, and the uninstall removes them.
+elseif(case MATCHES "^(bracket-prefix|unit-separator|trailing-dot)$")
+    # A '[' that a list would take for a bracket, the byte that cmake/paths.cmake's lists hold a
+    # ';' as, and a last '.', which names a folder that the kernel will not remove by that name:
+    # the record names every file and folder, and the uninstall removes them.
     if(case STREQUAL bracket-prefix)
         set(prefix "${work}/my[prefix")
+    elseif(case STREQUAL trailing-dot)
+        set(prefix "${work}/new/.")
     else()
         string(ASCII 31 byte)
         set(prefix "${work}/unit${byte}separator")
