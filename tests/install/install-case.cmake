@@ -187,6 +187,17 @@ elseif(case MATCHES "^(relative|bracket)-destdir$")
     uninstall()
     expect_ok(uninstall)
     expect_tree("${work}" "${stage}/\n${stage}/opt/\n")
+elseif(case STREQUAL "relative-prefix-destdir")
+    # A relative prefix is made absolute before DESTDIR goes before it, as CMake's install does:
+    # the record names what it placed there, and the uninstall removes every file.
+    install("rel" "stage")
+    expect_ok(install)
+    uninstall()
+    expect_ok(uninstall)
+    tree("${work}/stage" left)
+    if(left MATCHES "[^/]\n")
+        fail("the uninstall left files in ${work}/stage:\n${left}\nIt said:\n${uninstall_said}")
+    endif()
 elseif(case STREQUAL "old-record")
     # A record written before folders were noted removes the files and no folder.
     install("${prefix}")
