@@ -5,7 +5,7 @@
 # are missing are noted, as the install's own; and the record is replaced by one that says the
 # install has begun, so that a failed or stopped install is never taken for one that finished.
 # Last: the record, from CMake's own list of what the install placed, each file with its hash,
-# and where it really is when a link led elsewhere. Paths are taken as CMake's install used
+# and each file and folder with where it really is when a link led elsewhere. Paths are taken as CMake's install used
 # them, never normalised. CPack's staging installs keep no record.
 # Set before it: drawers_install_stage; record by the caller (-D record=FILE), else
 # drawers_record_default; drawers_folders, a line for each install folder, by the settings file.
@@ -37,17 +37,24 @@ if(drawers_install_stage STREQUAL "finish")
     if(NOT drawers_recording)
         return()
     endif()
+    # placed(LINE PATH): LINE, then where PATH really is when a link led elsewhere.
+    function(placed line path)
+        string(APPEND text "${line}\n")
+        file(REAL_PATH "${path}" real)
+        if(NOT real STREQUAL path)
+            string(APPEND text "via ${real}\n")
+        endif()
+        set(text "${text}" PARENT_SCOPE)
+    endfunction()
     # The folders noted, those that the install made.
     set(text "")
     set(head "${drawers_record_head}")
     while(NOT head STREQUAL "")
         next_line(head line)
-        set(folder "")
-        if(line MATCHES "^folder (.+)$")
-            set(folder "${CMAKE_MATCH_1}")
-        endif()
-        if(folder STREQUAL "" OR IS_DIRECTORY "${folder}")
+        if(NOT line MATCHES "^folder (.+)$")
             string(APPEND text "${line}\n")
+        elseif(IS_DIRECTORY "${CMAKE_MATCH_1}")
+            placed("${line}" "${CMAKE_MATCH_1}")
         endif()
     endwhile()
     # CMake's list of the files it placed: no path holds a ';' (refused below), so each ';' is
@@ -60,11 +67,7 @@ if(drawers_install_stage STREQUAL "finish")
         endif()
         installed_path(file)
         file(SHA256 "${file}" hash)
-        string(APPEND text "${hash} ${file}\n")
-        file(REAL_PATH "${file}" real)
-        if(NOT real STREQUAL file)
-            string(APPEND text "via ${real}\n")
-        endif()
+        placed("${hash} ${file}" "${file}")
     endwhile()
     write_record("${text}")
     set(drawers_recording OFF)

@@ -304,6 +304,20 @@ elseif(case STREQUAL "folder-link-out")
     uninstall()
     expect_ok(uninstall)
     expect_tree("${work}" "elsewhere/\nelsewhere/bin/\nprä fix's/\nprä fix's/bin\n")
+elseif(case STREQUAL "folder-link-since")
+    # The prefix's share, which the install made, moved away since and a link put in its place
+    # to the user's own folders, empty ones among them: what the link leads to is refused, and
+    # the user's folders stay, as the moved one does.
+    install("${prefix}")
+    expect_ok(install)
+    file(RENAME "${prefix}/share" "${work}/moved")
+    file(MAKE_DIRECTORY "${work}/mine/doc/drawers" "${work}/mine/man/man1")
+    file(CREATE_LINK "../mine" "${prefix}/share" SYMBOLIC)
+    tree("${work}/moved" moved)
+    uninstall()
+    expect_failure(uninstall "through a link made since.* folder .*/share/doc/drawers ")
+    expect_tree("${work}/mine" "doc/\ndoc/drawers/\nman/\nman/man1/\n")
+    expect_tree("${work}/moved" "${moved}")
 elseif(case STREQUAL "one-more-rule")
     # One more install() rule, into a folder the install uses, is all a new installed file
     # needs: a build with it installs the file, and its uninstall target removes it.
