@@ -19,10 +19,15 @@ function(write_record text)
 endfunction()
 
 # installed_path(VAR): the path in VAR as CMake's install writes to it: made absolute, then with
-# DESTDIR put before it, a drive letter dropped.
+# DESTDIR put before it, a drive letter dropped. An empty one is the root, as CMake's install
+# holds a prefix of "/", without its last '/'.
 function(installed_path var)
     set(path "${${var}}")
-    cmake_path(ABSOLUTE_PATH path)
+    if(path STREQUAL "" AND "$ENV{DESTDIR}" STREQUAL "")
+        set(path "/")
+    elseif(NOT path STREQUAL "")
+        cmake_path(ABSOLUTE_PATH path)
+    endif()
     if(NOT "$ENV{DESTDIR}" STREQUAL "")
         if(CMAKE_HOST_WIN32 AND path MATCHES "^[A-Za-z]:(.*)$")
             set(path "${CMAKE_MATCH_1}")
@@ -153,7 +158,7 @@ while(NOT rest STREQUAL "")
             break()
         endif()
         next_line(below part)
-        string(APPEND folder "/${part}")
+        cmake_path(APPEND folder "${part}")
     endwhile()
 endwhile()
 

@@ -187,10 +187,15 @@ elseif(case MATCHES "^(relative|bracket)-destdir$")
     uninstall()
     expect_ok(uninstall)
     expect_tree("${work}" "${stage}/\n${stage}/opt/\n")
-elseif(case STREQUAL "relative-prefix-destdir")
-    # A relative prefix is made absolute before DESTDIR goes before it, as CMake's install does:
-    # the record names what it placed there, and the uninstall removes every file.
-    install("rel" "stage")
+elseif(case MATCHES "^(relative|root)-prefix-destdir$")
+    # A relative prefix is made absolute before DESTDIR goes before it, as CMake's install does,
+    # and a prefix of "/", which it holds as "", is DESTDIR itself: the record names what the
+    # install placed there, and the uninstall removes every file.
+    if(case STREQUAL root-prefix-destdir)
+        install("/" "stage")
+    else()
+        install("rel" "stage")
+    endif()
     expect_ok(install)
     uninstall()
     expect_ok(uninstall)
