@@ -158,7 +158,10 @@ while(NOT rest STREQUAL "")
             break()
         endif()
         next_line(below part)
-        cmake_path(APPEND folder "${part}")
+        if(NOT folder MATCHES "/$") # a prefix of "/"
+            string(APPEND folder "/")
+        endif()
+        string(APPEND folder "${part}")
     endwhile()
 endwhile()
 
