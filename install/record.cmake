@@ -5,8 +5,8 @@
 # are missing are noted, as the install's own; and the record is replaced by one that says the
 # install has begun, so that a failed or stopped install is never taken for one that finished.
 # Last: the record, from CMake's own list of what the install placed, each file with its hash,
-# and each file and folder with where it really is when a link led elsewhere. Paths are taken as CMake's install used
-# them, never normalised. CPack's staging installs keep no record.
+# and each file and folder with where it really is when a link led elsewhere. Paths are taken
+# as CMake's install used them, never normalised. CPack's staging installs keep no record.
 # Set before it: drawers_install_stage; record by the caller (-D record=FILE), else
 # drawers_record_default; drawers_folders, a line for each install folder, by the settings file.
 cmake_policy(VERSION 3.25)
