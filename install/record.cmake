@@ -5,8 +5,8 @@
 # are missing are noted, as the install's own; and the record is replaced by one that says the
 # install has begun, so that a failed or stopped install is never taken for one that finished.
 # Last: the record, from CMake's own list of what the install placed, each file with its hash,
-# and where it really is when a link led elsewhere. Paths are taken as CMake's install used
-# them, never normalised. CPack's staging installs keep no record.
+# and each file and folder with where it really is when a link led elsewhere. Paths are taken
+# as CMake's install used them, never normalised. CPack's staging installs keep no record.
 # Set before it: drawers_install_stage; record by the caller (-D record=FILE), else
 # drawers_record_default; drawers_folders, a line for each install folder, by the settings file.
 cmake_policy(VERSION 3.25)
@@ -18,21 +18,48 @@ function(write_record text)
     file(RENAME "${record}.new" "${record}")
 endfunction()
 
+# installed_path(VAR): the path in VAR as CMake's install writes to it: made absolute, then with
+# DESTDIR put before it, a drive letter dropped. An empty one is the root, as CMake's install
+# holds a prefix of "/", without its last '/'.
+function(installed_path var)
+    set(path "${${var}}")
+    if(path STREQUAL "" AND "$ENV{DESTDIR}" STREQUAL "")
+        set(path "/")
+    elseif(NOT path STREQUAL "")
+        cmake_path(ABSOLUTE_PATH path)
+    endif()
+    if(NOT "$ENV{DESTDIR}" STREQUAL "")
+        if(CMAKE_HOST_WIN32 AND path MATCHES "^[A-Za-z]:(.*)$")
+            set(path "${CMAKE_MATCH_1}")
+        endif()
+        set(path "$ENV{DESTDIR}${path}")
+        cmake_path(ABSOLUTE_PATH path)
+    endif()
+    set(${var} "${path}" PARENT_SCOPE)
+endfunction()
+
 if(drawers_install_stage STREQUAL "finish")
     if(NOT drawers_recording)
         return()
     endif()
+    # placed(LINE PATH): LINE, then where PATH really is when a link led elsewhere.
+    function(placed line path)
+        string(APPEND text "${line}\n")
+        file(REAL_PATH "${path}" real)
+        if(NOT real STREQUAL path)
+            string(APPEND text "via ${real}\n")
+        endif()
+        set(text "${text}" PARENT_SCOPE)
+    endfunction()
     # The folders noted, those that the install made.
     set(text "")
     set(head "${drawers_record_head}")
     while(NOT head STREQUAL "")
         next_line(head line)
-        set(folder "")
-        if(line MATCHES "^folder (.+)$")
-            set(folder "${CMAKE_MATCH_1}")
-        endif()
-        if(folder STREQUAL "" OR IS_DIRECTORY "${folder}")
+        if(NOT line MATCHES "^folder (.+)$")
             string(APPEND text "${line}\n")
+        elseif(IS_DIRECTORY "${CMAKE_MATCH_1}")
+            placed("${line}" "${CMAKE_MATCH_1}")
         endif()
     endwhile()
     # CMake's list of the files it placed: no path holds a ';' (refused below), so each ';' is
@@ -43,17 +70,9 @@ if(drawers_install_stage STREQUAL "finish")
         if(file STREQUAL "")
             continue()
         endif()
-        if(CMAKE_HOST_WIN32 AND DEFINED ENV{DESTDIR} AND file MATCHES "^[A-Za-z]:(.*)$")
-            set(file "${CMAKE_MATCH_1}") # as CMake puts DESTDIR before it there
-        endif()
-        set(file "$ENV{DESTDIR}${file}")
-        cmake_path(ABSOLUTE_PATH file)
+        installed_path(file)
         file(SHA256 "${file}" hash)
-        string(APPEND text "${hash} ${file}\n")
-        file(REAL_PATH "${file}" real)
-        if(NOT real STREQUAL file)
-            string(APPEND text "via ${real}\n")
-        endif()
+        placed("${hash} ${file}" "${file}")
     endwhile()
     write_record("${text}")
     set(drawers_recording OFF)
@@ -107,8 +126,8 @@ if(NOT destdir STREQUAL "")
     cmake_path(ABSOLUTE_PATH destdir)
     refuse("DESTDIR" "${destdir}")
 endif()
-set(prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-cmake_path(ABSOLUTE_PATH prefix)
+set(prefix "${CMAKE_INSTALL_PREFIX}")
+installed_path(prefix)
 refuse("the prefix" "${prefix}")
 
 # The folders missing now, each destination's and those between it and the prefix (the prefix
@@ -120,8 +139,8 @@ set(rest "${drawers_folders}")
 while(NOT rest STREQUAL "")
     next_line(rest destination)
     if(IS_ABSOLUTE "${destination}")
-        set(folder "$ENV{DESTDIR}${destination}")
-        cmake_path(ABSOLUTE_PATH folder)
+        set(folder "${destination}")
+        installed_path(folder)
         refuse("the install folder" "${folder}")
         string(APPEND head "root ${folder}\n")
         set(below "")
@@ -139,7 +158,10 @@ while(NOT rest STREQUAL "")
             break()
         endif()
         next_line(below part)
-        string(APPEND folder "/${part}")
+        if(NOT folder MATCHES "/$") # a prefix of "/"
+            string(APPEND folder "/")
+        endif()
+        string(APPEND folder "${part}")
     endwhile()
 endwhile()
 

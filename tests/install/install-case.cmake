@@ -92,11 +92,14 @@ if(case STREQUAL "odd-name")
     uninstall()
     expect_ok(uninstall)
     expect_tree("${work}" "")
-elseif(case MATCHES "^(bracket-prefix|unit-separator)$")
-    # A '[' that a list would take for a bracket, and the byte that cmake/paths.cmake's lists
-    # hold a ';' as: the record names every file and folder, and the uninstall removes them.
+elseif(case MATCHES "^(bracket-prefix|unit-separator|trailing-dot)$")
+    # A '[' that a list would take for a bracket, the byte that cmake/paths.cmake's lists hold a
+    # ';' as, and a last '.', which names a folder that the kernel will not remove by that name:
+    # the record names every file and folder, and the uninstall removes them.
     if(case STREQUAL bracket-prefix)
         set(prefix "${work}/my[prefix")
+    elseif(case STREQUAL trailing-dot)
+        set(prefix "${work}/new/.")
     else()
         string(ASCII 31 byte)
         set(prefix "${work}/unit${byte}separator")
@@ -174,16 +177,37 @@ elseif(case STREQUAL "folders-there")
     uninstall()
     expect_ok(uninstall)
     expect_tree("${prefix}" "bin/\nshare/\nshare/man/\n")
-elseif(case MATCHES "^(relative|bracket)-destdir$")
+elseif(case MATCHES "^(relative|bracket|slash)-destdir$")
+    # A relative DESTDIR, one with a '[', and one with a last '/', so a '//' before the prefix.
     set(stage stage)
+    set(destdir stage)
     if(case STREQUAL bracket-destdir)
         set(stage "stage[1")
+        set(destdir "${stage}")
+    elseif(case STREQUAL slash-destdir)
+        set(destdir "${work}/stage/")
     endif()
-    install("/opt/drawers" "${stage}")
+    install("/opt/drawers" "${destdir}")
     expect_ok(install)
     uninstall()
     expect_ok(uninstall)
     expect_tree("${work}" "${stage}/\n${stage}/opt/\n")
+elseif(case MATCHES "^(relative|root)-prefix-destdir$")
+    # A relative prefix is made absolute before DESTDIR goes before it, as CMake's install does,
+    # and a prefix of "/", which it holds as "", is DESTDIR itself: the record names what the
+    # install placed there, and the uninstall removes every file.
+    if(case STREQUAL root-prefix-destdir)
+        install("/" "stage")
+    else()
+        install("rel" "stage")
+    endif()
+    expect_ok(install)
+    uninstall()
+    expect_ok(uninstall)
+    tree("${work}/stage" left)
+    if(left MATCHES "[^/]\n")
+        fail("the uninstall left files in ${work}/stage:\n${left}\nIt said:\n${uninstall_said}")
+    endif()
 elseif(case STREQUAL "old-record")
     # A record written before folders were noted removes the files and no folder.
     install("${prefix}")
@@ -290,6 +314,20 @@ elseif(case STREQUAL "folder-link-out")
     uninstall()
     expect_ok(uninstall)
     expect_tree("${work}" "elsewhere/\nelsewhere/bin/\nprä fix's/\nprä fix's/bin\n")
+elseif(case STREQUAL "folder-link-since")
+    # The prefix's share, which the install made, moved away since and a link put in its place
+    # to the user's own folders, empty ones among them: what the link leads to is refused, and
+    # the user's folders stay, as the moved one does.
+    install("${prefix}")
+    expect_ok(install)
+    file(RENAME "${prefix}/share" "${work}/moved")
+    file(MAKE_DIRECTORY "${work}/mine/doc/drawers" "${work}/mine/man/man1")
+    file(CREATE_LINK "../mine" "${prefix}/share" SYMBOLIC)
+    tree("${work}/moved" moved)
+    uninstall()
+    expect_failure(uninstall "through a link made since.* folder .*/share/doc/drawers ")
+    expect_tree("${work}/mine" "doc/\ndoc/drawers/\nman/\nman/man1/\n")
+    expect_tree("${work}/moved" "${moved}")
 elseif(case STREQUAL "one-more-rule")
     # One more install() rule, into a folder the install uses, is all a new installed file
     # needs: a build with it installs the file, and its uninstall target removes it.
