@@ -123,17 +123,17 @@ foreach(driver IN ITEMS ${drivers})
         list(APPEND driver_tests ${test})
     endforeach()
 endforeach()
-if(left_out_fixtures)
-    list(JOIN left_out_fixtures " " names)
-    message(STATUS "Tests: left out ${names}: they need a PID namespace of the case's own")
-endif()
 if(bash IN_LIST drivers)
     # The terminal, where script gives the program a session of its own, is contained too, in
     # a namespace.
-    add_case(driver-bash-terminal-leaves-a-child terminal ${CMAKE_CURRENT_BINARY_DIR}/leaves-a-child ${namespaced})
-    set_tests_properties(driver-bash-terminal-leaves-a-child PROPERTIES
-        PASS_REGULAR_EXPRESSION "left a process running: [0-9]+ [(](sleep 6003|/bin/sh )" SKIP_REGULAR_EXPRESSION "(^|\n)uncontained: ")
-    list(APPEND driver_tests driver-bash-terminal-leaves-a-child)
+    if(containment MATCHES "^a PID namespace")
+        add_case(driver-bash-terminal-leaves-a-child terminal ${CMAKE_CURRENT_BINARY_DIR}/leaves-a-child ${namespaced})
+        set_tests_properties(driver-bash-terminal-leaves-a-child PROPERTIES
+            PASS_REGULAR_EXPRESSION "left a process running: [0-9]+ [(](sleep 6003|/bin/sh )" SKIP_REGULAR_EXPRESSION "(^|\n)uncontained: ")
+        list(APPEND driver_tests driver-bash-terminal-leaves-a-child)
+    else()
+        list(APPEND left_out_fixtures driver-bash-terminal-leaves-a-child)
+    endif()
     # In a session alone, as where no namespace can be had: a child left is ended and named.
     add_case(driver-session-leaves-a-child stdin-closed ${CMAKE_CURRENT_BINARY_DIR}/leaves-a-child)
     set_tests_properties(driver-session-leaves-a-child PROPERTIES
@@ -148,6 +148,10 @@ if(bash IN_LIST drivers)
     set_tests_properties(driver-usage PROPERTIES PASS_REGULAR_EXPRESSION "^usage: bash-driver .*\nexit status 2\n$")
     set_tests_properties(driver-no-program PROPERTIES
         PASS_REGULAR_EXPRESSION "^no such program, or not executable: .*/none\nexit status 2\n$")
+endif()
+if(left_out_fixtures)
+    list(JOIN left_out_fixtures " " names)
+    message(STATUS "Tests: left out ${names}: they need a PID namespace of the case's own")
 endif()
 if(drivers)
     # In a session alone, a case that signals its parent's process group reaches neither its
