@@ -24,5 +24,10 @@ elseif(format STREQUAL PE AND NOT headers MATCHES "DLL Name: lib(stdc\\+\\+|gcc_
 else()
     return()
 endif()
-cmake_path(ABSOLUTE_PATH drawers_docdir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE docdir)
+# As CMake's install writes the licence's destination, to which file(INSTALL) puts DESTDIR
+# before: a prefix of "/" is held as "".
+set(docdir "${drawers_docdir}")
+if(NOT IS_ABSOLUTE "${docdir}")
+    set(docdir "${CMAKE_INSTALL_PREFIX}/${docdir}")
+endif()
 file(INSTALL "${drawers_notices}/${notice}" DESTINATION "${docdir}" RENAME NOTICE)

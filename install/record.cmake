@@ -90,7 +90,8 @@ endif()
 
 # refuse(WHAT PATH): stops, naming what, if PATH (absolute) holds a character that the record
 # cannot carry as CMake hands it over, or a '..' after a link: the kernel climbs from where the
-# link leads, CMake's file(REAL_PATH) and globs from the link itself.
+# link leads, CMake's file(REAL_PATH) and globs from the link itself. So too a '..' after a
+# folder that is not there yet: what follows it cannot be looked at, links included.
 function(refuse what path)
     set(why "")
     string(FIND "${path}" "\\" backslash)
@@ -104,14 +105,21 @@ function(refuse what path)
         string(REPLACE "/" "\n" rest "${path}") # its names, a line each
         set(walked "")
         set(link "")
+        set(missing "")
         while(NOT rest STREQUAL "" AND why STREQUAL "")
             next_line(rest part)
             if(part STREQUAL ".." AND NOT link STREQUAL "")
                 set(why "a '..' after a link, ${link}: give the folder that the link leads to instead")
+            elseif(part STREQUAL ".." AND NOT missing STREQUAL "")
+                set(why "a '..' after a folder that is not there, ${missing}: give the path without it")
             endif()
             string(APPEND walked "${part}")
-            if(link STREQUAL "" AND NOT part STREQUAL "" AND IS_SYMLINK "${walked}")
-                set(link "${walked}")
+            if(NOT part STREQUAL "" AND link STREQUAL "" AND missing STREQUAL "")
+                if(IS_SYMLINK "${walked}")
+                    set(link "${walked}")
+                elseif(NOT EXISTS "${walked}")
+                    set(missing "${walked}")
+                endif()
             endif()
             string(APPEND walked "/")
         endwhile()

@@ -2,8 +2,42 @@
 # licence, and beside it a notice of what a static program embeds, read from the program itself.
 # The scripts that the install runs (strip-comment, notice, record) take their settings from a
 # file that configure writes, one for each configuration, read before the first file is placed.
-include(GNUInstallDirs)
 include(${PROJECT_SOURCE_DIR}/cmake/paths.cmake)
+
+# A value quoted for CMake code: as a bracket argument, with '$<' kept from file(GENERATE)'s
+# generator expressions.
+function(cmake_quoted var text)
+    string(REPLACE "$<" "$<1:$>$<1:<>" text "${text}")
+    cmake_bracket(quoted "${text}")
+    set(${var} "${quoted}" PARENT_SCOPE)
+endfunction()
+
+# Before any rule, even one put right after GNUInstallDirs, and for every component: the
+# settings, read from the file written below, and the install record's first step. The record,
+# which the uninstall target reads, is begun before the first file is placed and written whole
+# once the last is (a call deferred to the end of the top directory, so after every rule there
+# and in its subdirectories). The tests install with a record of their own (-D record=FILE -P
+# cmake_install.cmake). A parent project that adds this one keeps no record.
+cmake_quoted(settings_stem "${PROJECT_BINARY_DIR}/install-settings-")
+install(CODE "set(drawers_install_settings ${settings_stem})
+include(\"\${drawers_install_settings}$<CONFIG>.cmake\")" ALL_COMPONENTS)
+# A configuration this build does not have gets no settings: said so, before anything is placed.
+install(CODE [[
+if(NOT DEFINED drawers_bindir)
+    message(FATAL_ERROR "drawers has no configuration '${CMAKE_INSTALL_CONFIG_NAME}' here: install one that this build has (--config)")
+endif()]] ALL_COMPONENTS)
+if(PROJECT_IS_TOP_LEVEL)
+    install(CODE "set(drawers_install_stage begin)" ALL_COMPONENTS)
+    install(SCRIPT ${PROJECT_SOURCE_DIR}/install/record.cmake ALL_COMPONENTS)
+    cmake_language(DEFER CALL install CODE "set(drawers_install_stage finish)" ALL_COMPONENTS)
+    cmake_language(DEFER CALL install SCRIPT "${PROJECT_SOURCE_DIR}/install/record.cmake" ALL_COMPONENTS)
+    add_custom_target(uninstall
+        COMMAND ${CMAKE_COMMAND} "-Drecord=${PROJECT_BINARY_DIR}/install_record.txt"
+                -P ${PROJECT_SOURCE_DIR}/install/uninstall.cmake
+        COMMENT "Removing what the last install from this build folder put in place" VERBATIM)
+endif()
+
+include(GNUInstallDirs)
 
 # The folders that the rules install into, relative to the prefix or absolute. Before anything
 # is placed, the install notes which of them, and of the folders between them and the prefix,
@@ -16,22 +50,20 @@ endforeach()
 
 # A relative install folder stays inside the prefix and never climbs back with '..', which after
 # a link would go where no reading of the path says; an absolute one is the builder's choice.
+# None has a line break, which the install record cannot hold.
 foreach(dir IN ITEMS BINDIR MANDIR DOCDIR)
     set(folder "${CMAKE_INSTALL_${dir}}")
+    if(folder MATCHES "\n")
+        message(FATAL_ERROR "CMAKE_INSTALL_${dir} has a line break, which the install record cannot hold")
+    endif()
     if(NOT IS_ABSOLUTE "${folder}" AND folder MATCHES "(^|/)\\.\\.(/|$)")
         message(FATAL_ERROR "CMAKE_INSTALL_${dir} (${folder}) leads out of the install prefix, or back "
             "up it with '..'; give a folder inside it without '..', or an absolute one")
     endif()
 endforeach()
 
-# The settings, each value quoted so that a path is read back as it is: as a bracket argument,
-# with '$<' kept from file(GENERATE)'s generator expressions. The program's name is one,
-# evaluated for each configuration.
-function(cmake_quoted var text)
-    string(REPLACE "$<" "$<1:$>$<1:<>" text "${text}")
-    cmake_bracket(quoted "${text}")
-    set(${var} "${quoted}" PARENT_SCOPE)
-endfunction()
+# The settings, each value quoted as cmake_quoted does; the program's name is one, evaluated for
+# each configuration.
 set(install_settings "# Written by configure, for the install's scripts in install/.\n")
 function(drawers_install_setting name value)
     cmake_quoted(value "${value}")
@@ -60,29 +92,6 @@ string(APPEND install_settings "set(drawers_program_name [[$<TARGET_FILE_NAME:dr
 bracket_equals(equals "${PROJECT_BINARY_DIR}")
 string(APPEND install_settings "set(drawers_program [${equals}[$<TARGET_FILE:drawers>]${equals}])\n")
 file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/install-settings-$<CONFIG>.cmake" CONTENT "${install_settings}")
-cmake_quoted(settings_stem "${PROJECT_BINARY_DIR}/install-settings-")
-install(CODE "set(drawers_install_settings ${settings_stem})
-include(\"\${drawers_install_settings}$<CONFIG>.cmake\")")
-# A configuration this build does not have gets no settings: said so, before anything is placed.
-install(CODE [[
-if(NOT DEFINED drawers_bindir)
-    message(FATAL_ERROR "drawers has no configuration '${CMAKE_INSTALL_CONFIG_NAME}' here: install one that this build has (--config)")
-endif()]])
-
-# The install record, which the uninstall target reads: begun before the first file is placed,
-# written whole once the last is (a call deferred to the end of the top directory, so after
-# every rule there and in its subdirectories). The tests install with a record of their own
-# (-D record=FILE -P cmake_install.cmake). A parent project that adds this one keeps no record.
-if(PROJECT_IS_TOP_LEVEL)
-    install(CODE "set(drawers_install_stage begin)")
-    install(SCRIPT ${PROJECT_SOURCE_DIR}/install/record.cmake)
-    cmake_language(DEFER CALL install CODE "set(drawers_install_stage finish)")
-    cmake_language(DEFER CALL install SCRIPT "${PROJECT_SOURCE_DIR}/install/record.cmake")
-    add_custom_target(uninstall
-        COMMAND ${CMAKE_COMMAND} "-Drecord=${PROJECT_BINARY_DIR}/install_record.txt"
-                -P ${PROJECT_SOURCE_DIR}/install/uninstall.cmake
-        COMMENT "Removing what the last install from this build folder put in place" VERBATIM)
-endif()
 
 install(TARGETS drawers RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 # An install with --strip drops the program's .comment too, as the packages do.

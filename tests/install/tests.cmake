@@ -1,11 +1,12 @@
 # Install and uninstall, each case into prefixes of its own with a record of its own.
 set(install_cases odd-name pattern-characters folders-there relative-destdir old-record outside-dots outside-absolute
     folder-where-a-file-was bracket-prefix bracket-destdir notfound-neighbour failed-second-install
-    nothing-to-remove folder-out-of-prefix semicolon one-more-rule cpack-staging trailing-dot
+    nothing-to-remove folder-out-of-prefix folder-line-break semicolon one-more-rule one-more-rule-first
+    one-more-rule-component cpack-staging trailing-dot
     relative-prefix-destdir root-prefix-destdir slash-destdir)
 if(NOT CMAKE_HOST_WIN32) # which has no line breaks, control bytes or '\' in names, nor links for every user
     list(APPEND install_cases line-break backslash unit-separator outside-link
-        dots-after-link dots-after-link-empty dots-after-link-destdir folder-link-out
+        dots-after-link dots-after-link-empty dots-after-link-destdir dots-after-missing folder-link-out
         folder-link-since)
 endif()
 # A file the user may not remove: only where write bits hold for this user, as tried here.
