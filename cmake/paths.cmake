@@ -104,6 +104,29 @@ function(tree_entries root var)
     set(${var}_count ${count} PARENT_SCOPE)
 endfunction()
 
+# real_place(PATH VAR): where PATH really is, the links of its folders followed but not its own.
+function(real_place path var)
+    cmake_path(GET path PARENT_PATH parent)
+    cmake_path(GET path FILENAME name)
+    file(REAL_PATH "${parent}" real)
+    if(NOT real MATCHES "/$")
+        string(APPEND real "/")
+    endif()
+    set(${var} "${real}${name}" PARENT_SCOPE)
+endfunction()
+
+# file_hash(PATH VAR): the SHA-256 of PATH, or of a link's words "link to TARGET", never followed,
+# so that a link that leads nowhere, or to a file removed first, is told too.
+function(file_hash path var)
+    if(IS_SYMLINK "${path}")
+        file(READ_SYMLINK "${path}" target)
+        string(SHA256 hash "link to ${target}")
+    else()
+        file(SHA256 "${path}" hash)
+    endif()
+    set(${var} "${hash}" PARENT_SCOPE)
+endfunction()
+
 # next_line(TEXT_VAR LINE_VAR): LINE_VAR is the first line of the text in TEXT_VAR, without its
 # line break, and TEXT_VAR keeps what follows; as text, never a list, so ; [ ] \ stay.
 function(next_line text_var line_var)

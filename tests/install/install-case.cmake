@@ -366,17 +366,26 @@ elseif(case STREQUAL "folder-link-since")
     expect_failure(uninstall "through a link made since.* folder .*/share/doc/drawers ")
     expect_tree("${work}/mine" "doc/\ndoc/drawers/\nman/\nman/man1/\n")
     expect_tree("${work}/moved" "${moved}")
-elseif(case MATCHES "^one-more-rule(-first|-component)?$")
+elseif(case MATCHES "^one-more-rule(-first|-component|-links)?$")
     # One more install() rule is all a new installed file needs: a build with it installs the
     # file, and its uninstall target removes it with the rest, the folders the install made
-    # included; so too with the rule first of all. Installed alone, as a component, it is the
-    # last install, which the uninstall then removes, leaving whole an earlier one elsewhere.
+    # included; so too with the rule first of all, and with links, one to the program (which
+    # goes first) and one to nothing. Installed alone, as a component, it is the last install,
+    # which the uninstall then removes, leaving whole an earlier one elsewhere.
     set(rule "install(FILES README.md DESTINATION \"\${CMAKE_INSTALL_DOCDIR}\")\n")
+    set(new_file share/doc/drawers/README.md)
     set(after "install(FILES \${PROJECT_SOURCE_DIR}/LICENSE DESTINATION \"\${CMAKE_INSTALL_DOCDIR}\")\n")
     if(case STREQUAL one-more-rule-first)
         set(after "include(GNUInstallDirs)\n")
     elseif(case STREQUAL one-more-rule-component)
         string(REPLACE ")\n" " COMPONENT docs)\n" rule "${rule}")
+    elseif(case STREQUAL one-more-rule-links)
+        set(rule [[
+file(CREATE_LINK drawers "${PROJECT_BINARY_DIR}/drawers-link" SYMBOLIC)
+file(CREATE_LINK nowhere "${PROJECT_BINARY_DIR}/gone" SYMBOLIC)
+install(FILES "${PROJECT_BINARY_DIR}/drawers-link" "${PROJECT_BINARY_DIR}/gone" DESTINATION "${CMAKE_INSTALL_BINDIR}")
+]])
+        set(new_file bin/gone)
     endif()
     set(tree "${work}/source")
     foreach(entry IN ITEMS CMakeLists.txt main.cpp drawers.1.in LICENSE README.md cmake install packaging)
@@ -402,8 +411,8 @@ elseif(case MATCHES "^one-more-rule(-first|-component)?$")
     file(MAKE_DIRECTORY "${work}/into")
     run_command(install "${CMAKE_COMMAND}" --install "${work}/build" --config "${config}" --prefix "${prefix}" ${component})
     expect_ok(install)
-    if(NOT EXISTS "${prefix}/share/doc/drawers/README.md")
-        fail("the new rule's file was not installed:\n${install_said}")
+    if(NOT EXISTS "${prefix}/${new_file}" AND NOT IS_SYMLINK "${prefix}/${new_file}")
+        fail("the new rule's ${new_file} was not installed:\n${install_said}")
     endif()
     run_command(uninstall "${CMAKE_COMMAND}" --build "${work}/build" --config "${config}" --target uninstall)
     expect_ok(uninstall)

@@ -7,7 +7,7 @@ set(install_cases odd-name pattern-characters folders-there relative-destdir old
 if(NOT CMAKE_HOST_WIN32) # which has no line breaks, control bytes or '\' in names, nor links for every user
     list(APPEND install_cases line-break backslash unit-separator outside-link
         dots-after-link dots-after-link-empty dots-after-link-destdir dots-after-missing folder-link-out
-        folder-link-since)
+        folder-link-since one-more-rule-links)
 endif()
 # A file the user may not remove: only where write bits hold for this user, as tried here.
 set(probe ${CMAKE_CURRENT_BINARY_DIR}/write-bits)
