@@ -28,7 +28,10 @@ ctest_skipping_none() {
     quiet "$@" || {
         local status=$?
         echo "ci: what the failed tests said:" >&2
-        awk '/^ *[0-9]+\/[0-9]+ Test +#/ { show = /\*\*\*/ } /^ *Start +[0-9]+:/ { next } show' "$1" | head -n 300 >&2
+        # awk stops at 300 lines itself: a head would end the pipe early, and the gate would
+        # blame head.
+        awk '/^ *[0-9]+\/[0-9]+ Test +#/ { show = /\*\*\*/ } /^ *Start +[0-9]+:/ { next }
+            show && shown++ < 300' "$1" >&2
         return "$status"
     }
     if grep -q -e 'did not run' -e 'No tests were found' "$1"; then

@@ -4,7 +4,9 @@
 # regular expression's |) | what it must not | what it needs (namespace: a PID namespace of the
 # case's own; where a case has a session alone, such a test is left out, or skipped when the
 # session is asked for at run time) | the case it runs, where not the driver's plain one.
-# leaves-a-thread is a program of its own (leaves-a-thread.cpp).
+# leaves-a-thread is a program of its own (leaves-a-thread.cpp); leaves-a-backslash leaves a
+# shell whose command line has one, which must be named as it is (so it ends once that shell
+# has started, never before).
 # Both drivers must give their own verdict, quickly, and leave nothing running: on Linux, the
 # last test looks for any process still working in a test's folder.
 math(EXPR output_bytes "${case_output_kib} * 1024")
@@ -32,7 +34,8 @@ set(driver_fixtures
     "signals-its-parents-group|${expected}\nkill -TERM -$(cut -d ' ' -f 5 /proc/$PPID/stat)\nexit 3|exit status: expected 0, got (14)?3[ \n]|timed out"
     "prints-its-arguments|for word in \"$@\"\ndo printf '<%s>\\n' \"$word\" >&2\ndone\n${expected}|<two words>\n[+]?<a.b>\n[+]?<.x>\n[+]?<y>\n[+]?<z>\n||-|arguments"
     "killed-from-outside|${expected}\n[ -e started ] && exit\nsleep 6005 &\n: >started\nexec sleep 6006|nothing was left running|still running|namespace|killed"
-    "leaves-a-thread||left a process running: [0-9]+ |")
+    "leaves-a-thread||left a process running: [0-9]+ |"
+    "leaves-a-backslash|${expected}\nsh -c 'sleep 6007 && :' 'a\\cb' &\nuntil grep -qF 'a\\cb' /proc/$!/cmdline\ndo sleep 0.01\ndone|left a process running: .*a\\\\cb[)]|")
 set(drivers)
 # Where contain runs the cases (Linux), and the fixtures are the host's, not the target's.
 if(CMAKE_HOST_SYSTEM_NAME STREQUAL Linux AND NOT CMAKE_CROSSCOMPILING)
