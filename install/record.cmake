@@ -5,7 +5,8 @@
 # are missing are noted, as the install's own; and the record is replaced by one that says the
 # install has begun, so that a failed or stopped install is never taken for one that finished.
 # Last: the record, from CMake's own list of what the install placed, each file with its hash,
-# and each file and folder with where it really is when a link led elsewhere. Paths are taken
+# the folders made below those noted, and each file and folder with where it really is when a
+# link led elsewhere. Paths are taken
 # as CMake's install used them, never normalised. CPack's staging installs keep no record.
 # Set before it: drawers_install_stage; record by the caller (-D record=FILE), else
 # drawers_record_default; drawers_folders, a line for each install folder, by the settings file.
@@ -51,19 +52,32 @@ if(drawers_install_stage STREQUAL "finish")
         endif()
         set(text "${text}" PARENT_SCOPE)
     endfunction()
-    # The folders noted, those that the install made.
+    # The folders noted, those that the install made, each after those inside it; `own` names
+    # them, a line each.
     set(text "")
+    set(top "")
+    set(own "\n")
     set(head "${drawers_record_head}")
     while(NOT head STREQUAL "")
         next_line(head line)
+        if(line MATCHES "^prefix (.+)$")
+            set(prefix "${CMAKE_MATCH_1}")
+        endif()
         if(NOT line MATCHES "^folder (.+)$")
-            string(APPEND text "${line}\n")
+            string(APPEND top "${line}\n")
         elseif(IS_DIRECTORY "${CMAKE_MATCH_1}")
             placed("${line}" "${CMAKE_MATCH_1}")
+            string(APPEND own "${CMAKE_MATCH_1}\n")
         endif()
     endwhile()
+    set(folders "${text}")
     # CMake's list of the files it placed: no path holds a ';' (refused below), so each ';' is
-    # the break between two, and as lines, never a list, '[' and ']' stay what they are.
+    # the break between two, and as lines, never a list, '[' and ']' stay what they are. A
+    # folder between a file and one that the install made is the install's too, as those that
+    # an install(DIRECTORY) makes are: each such chain goes before those found already, which
+    # are inside none of it.
+    set(text "")
+    set(below "")
     string(REPLACE ";" "\n" placed "${CMAKE_INSTALL_MANIFEST_FILES}")
     while(NOT placed STREQUAL "")
         next_line(placed file)
@@ -73,8 +87,28 @@ if(drawers_install_stage STREQUAL "finish")
         installed_path(file)
         file_hash("${file}" hash)
         placed("${hash} ${file}" "${file}")
+        set(files "${text}")
+        set(text "")
+        set(names "")
+        cmake_path(GET file PARENT_PATH folder)
+        string(FIND "${own}" "\n${folder}\n" at)
+        while(at EQUAL -1 AND NOT folder STREQUAL prefix)
+            placed("folder ${folder}" "${folder}")
+            string(APPEND names "${folder}\n")
+            cmake_path(GET folder PARENT_PATH up)
+            if(up STREQUAL folder) # the root
+                break()
+            endif()
+            set(folder "${up}")
+            string(FIND "${own}" "\n${folder}\n" at)
+        endwhile()
+        if(NOT at EQUAL -1)
+            set(below "${text}${below}")
+            string(APPEND own "${names}")
+        endif()
+        set(text "${files}")
     endwhile()
-    write_record("${text}")
+    write_record("${top}${below}${folders}${text}")
     set(drawers_recording OFF)
     return()
 endif()

@@ -366,12 +366,13 @@ elseif(case STREQUAL "folder-link-since")
     expect_failure(uninstall "through a link made since.* folder .*/share/doc/drawers ")
     expect_tree("${work}/mine" "doc/\ndoc/drawers/\nman/\nman/man1/\n")
     expect_tree("${work}/moved" "${moved}")
-elseif(case MATCHES "^one-more-rule(-first|-component|-links)?$")
+elseif(case MATCHES "^one-more-rule(-first|-component|-links|-directory)?$")
     # One more install() rule is all a new installed file needs: a build with it installs the
     # file, and its uninstall target removes it with the rest, the folders the install made
-    # included; so too with the rule first of all, and with links, one to the program (which
-    # goes first) and one to nothing. Installed alone, as a component, it is the last install,
-    # which the uninstall then removes, leaving whole an earlier one elsewhere.
+    # included; so too with the rule first of all, with links, one to the program (which goes
+    # first) and one to nothing, and with a folder and the folders inside it. Installed alone,
+    # as a component, it is the last install, which the uninstall then removes, leaving whole
+    # an earlier one elsewhere.
     set(rule "install(FILES README.md DESTINATION \"\${CMAKE_INSTALL_DOCDIR}\")\n")
     set(new_file share/doc/drawers/README.md)
     set(after "install(FILES \${PROJECT_SOURCE_DIR}/LICENSE DESTINATION \"\${CMAKE_INSTALL_DOCDIR}\")\n")
@@ -386,6 +387,9 @@ file(CREATE_LINK nowhere "${PROJECT_BINARY_DIR}/gone" SYMBOLIC)
 install(FILES "${PROJECT_BINARY_DIR}/drawers-link" "${PROJECT_BINARY_DIR}/gone" DESTINATION "${CMAKE_INSTALL_BINDIR}")
 ]])
         set(new_file bin/gone)
+    elseif(case STREQUAL one-more-rule-directory)
+        set(rule "install(DIRECTORY packaging/debian DESTINATION \"\${CMAKE_INSTALL_DOCDIR}\")\n")
+        set(new_file share/doc/drawers/debian/source/format)
     endif()
     set(tree "${work}/source")
     foreach(entry IN ITEMS CMakeLists.txt main.cpp drawers.1.in LICENSE README.md cmake install packaging)

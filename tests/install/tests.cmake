@@ -2,7 +2,7 @@
 set(install_cases odd-name pattern-characters folders-there relative-destdir old-record outside-dots outside-absolute
     folder-where-a-file-was bracket-prefix bracket-destdir notfound-neighbour failed-second-install
     nothing-to-remove folder-out-of-prefix folder-line-break semicolon one-more-rule one-more-rule-first
-    one-more-rule-component cpack-staging trailing-dot
+    one-more-rule-component one-more-rule-directory cpack-staging trailing-dot
     relative-prefix-destdir root-prefix-destdir slash-destdir)
 if(NOT CMAKE_HOST_WIN32) # which has no line breaks, control bytes or '\' in names, nor links for every user
     list(APPEND install_cases line-break backslash unit-separator outside-link
