@@ -213,10 +213,11 @@ if(kind STREQUAL file OR kind STREQUAL pipe)
     output("${work}/stdout" "${expected}" out)
     compare(stdout "${expected}" "${out}")
 elseif(kind STREQUAL terminal)
-    # Less the carriage returns that the terminal adds.
+    # Less the carriage return that the terminal puts before each line feed, and no other.
     output("${work}/stdout" "${expected}" out)
     string(REGEX MATCHALL ".." bytes "${out}")
-    list(REMOVE_ITEM bytes 0d)
+    list(JOIN bytes ";" bytes)
+    string(REPLACE "0d;0a" "0a" bytes "${bytes}")
     string(REPLACE ";" "" out "${bytes}")
     compare("terminal output" "${expected}" "${out}")
 endif()

@@ -35,6 +35,10 @@ set(driver_fixtures
     "prints-its-arguments|for word in \"$@\"\ndo printf '<%s>\\n' \"$word\" >&2\ndone\n${expected}|<two words>\n[+]?<a.b>\n[+]?<.x>\n[+]?<y>\n[+]?<z>\n||-|arguments"
     "killed-from-outside|${expected}\n[ -e started ] && exit\nsleep 6005 &\n: >started\nexec sleep 6006|nothing was left running|still running|namespace|killed"
     "leaves-a-thread||left a process running: [0-9]+ |"
+    "kills-its-parent|${expected}\nkill -KILL $PPID\nexec sleep 6008|(timed out: still running after 1 s@or@left a process running: [0-9]+ [(]sleep 6008)|"
+    "stops-its-group|${expected}\nkill -STOP 0|timed out: still running after 1 s|"
+    "leaves-another-group|${expected}\nbash -c 'set -m\nsleep 6009 &'\ntrap '' TERM\nexec sleep 6010|timed out: still running after 1 s|"
+    "writes-carriage-returns|exec sed 's/$/\\r/' \"\${0%/*}/expected.txt\"|carriage returns|"
     "leaves-a-backslash|${expected}\nsh -c 'sleep 6007 && :' 'a\\cb' &\nuntil grep -qF 'a\\cb' /proc/$!/cmdline\ndo sleep 0.01\ndone|left a process running: .*a\\\\cb[)]|")
 set(drivers)
 # Where contain runs the cases (Linux), and the fixtures are the host's, not the target's.
@@ -138,12 +142,27 @@ if(bash IN_LIST drivers)
     else()
         list(APPEND left_out_fixtures driver-bash-terminal-leaves-a-child)
     endif()
-    # In a session alone, as where no namespace can be had: a child left is ended and named.
-    add_case(driver-session-leaves-a-child stdin-closed ${CMAKE_CURRENT_BINARY_DIR}/leaves-a-child)
-    set_tests_properties(driver-session-leaves-a-child PROPERTIES
-        PASS_REGULAR_EXPRESSION "uncontained: as where none can be had.*left a process running: [0-9]+ [(](sleep 6003|/bin/sh )"
-        ENVIRONMENT "CONTAIN_SESSION_ONLY=as where none can be had")
-    list(APPEND driver_tests driver-session-leaves-a-child)
+    # On a terminal, which puts a carriage return before each line feed, one of the program's
+    # own is still seen.
+    add_case(driver-bash-terminal-writes-carriage-returns terminal ${CMAKE_CURRENT_BINARY_DIR}/writes-carriage-returns)
+    set_tests_properties(driver-bash-terminal-writes-carriage-returns PROPERTIES
+        PASS_REGULAR_EXPRESSION "terminal output differs")
+    list(APPEND driver_tests driver-bash-terminal-writes-carriage-returns)
+    # In a session alone, as where no namespace can be had: a child left is ended and named, so
+    # too one left by a case that killed its parent, the first process, or one in a process
+    # group of its own when the time is up.
+    foreach(row IN ITEMS "leaves-a-child|[0-9]+ [(](sleep 6003@or@/bin/sh )" "kills-its-parent|[0-9]+ [(]sleep 6008"
+            "leaves-another-group|.*sleep 6009")
+        string(REPLACE "|" ";" row "${row}")
+        list(GET row 0 name)
+        list(GET row 1 left)
+        string(REPLACE "@or@" "|" left "${left}")
+        add_case(driver-session-${name} stdin-closed ${CMAKE_CURRENT_BINARY_DIR}/${name})
+        set_tests_properties(driver-session-${name} PROPERTIES
+            PASS_REGULAR_EXPRESSION "uncontained: as where none can be had.*left a process running: ${left}"
+            ENVIRONMENT "CONTAIN_SESSION_ONLY=as where none can be had;RUN_CASE_SECONDS=1")
+        list(APPEND driver_tests driver-session-${name})
+    endforeach()
 
     add_test(NAME driver-usage COMMAND ${BASH} -c [["$0"; echo "exit status $?"]] ${cases_folder}/bash-driver)
     add_test(NAME driver-no-program
