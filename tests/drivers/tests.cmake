@@ -4,9 +4,10 @@
 # regular expression's |) | what it must not | what it needs (namespace: a PID namespace of the
 # case's own; where a case has a session alone, such a test is left out, or skipped when the
 # session is asked for at run time) | the case it runs, where not the driver's plain one.
-# leaves-a-thread is a program of its own (leaves-a-thread.cpp); leaves-a-backslash leaves a
-# shell whose command line has one, which must be named as it is (so it ends once that shell
-# has started, never before).
+# reads-its-input shows the first bytes of its standard input, /dev/zero's, which the case
+# must get as the driver gave it. leaves-a-thread is a program of its own (leaves-a-thread.cpp);
+# leaves-a-backslash leaves a shell whose command line has one, which must be named as it is
+# (so it ends once that shell has started, never before).
 # Both drivers must give their own verdict, quickly, and leave nothing running: on Linux, the
 # last test looks for any process still working in a test's folder.
 math(EXPR output_bytes "${case_output_kib} * 1024")
@@ -39,6 +40,7 @@ set(driver_fixtures
     "stops-its-group|${expected}\nkill -STOP 0|timed out: still running after 1 s|"
     "leaves-another-group|${expected}\nbash -c 'set -m\nsleep 6009 &'\ntrap '' TERM\nexec sleep 6010|timed out: still running after 1 s|"
     "writes-carriage-returns|exec sed 's/$/\\r/' \"\${0%/*}/expected.txt\"|carriage returns|"
+    "reads-its-input|od -An -tx1 -N3 >&2\n${expected}|[+] 00 00 00\n||-|stdin-endless"
     "leaves-a-backslash|${expected}\nsh -c 'sleep 6007 && :' 'a\\cb' &\nuntil grep -qF 'a\\cb' /proc/$!/cmdline\ndo sleep 0.01\ndone|left a process running: .*a\\\\cb[)]|")
 set(drivers)
 # Where contain runs the cases (Linux), and the fixtures are the host's, not the target's.
