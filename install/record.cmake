@@ -6,8 +6,8 @@
 # install has begun, so that a failed or stopped install is never taken for one that finished.
 # Last: the record, from CMake's own list of what the install placed, each file with its hash,
 # the folders made below those noted, and each file and folder with where it really is when a
-# link led elsewhere. Paths are taken
-# as CMake's install used them, never normalised. CPack's staging installs keep no record.
+# link led elsewhere. Paths are taken as CMake's install used them, never normalised. CPack's
+# staging installs keep no record.
 # Set before it: drawers_install_stage; record by the caller (-D record=FILE), else
 # drawers_record_default; drawers_folders, a line for each install folder, by the settings file.
 cmake_policy(VERSION 3.25)
@@ -43,19 +43,20 @@ if(drawers_install_stage STREQUAL "finish")
     if(NOT drawers_recording)
         return()
     endif()
-    # placed(LINE PATH): LINE, then where PATH really is when a link led elsewhere.
-    function(placed line path)
-        string(APPEND text "${line}\n")
+    # placed(VAR LINE PATH): appends to VAR the LINE, then where PATH really is when a link led
+    # elsewhere.
+    function(placed var line path)
+        set(text "${${var}}${line}\n")
         real_place("${path}" real)
         if(NOT real STREQUAL path)
             string(APPEND text "via ${real}\n")
         endif()
-        set(text "${text}" PARENT_SCOPE)
+        set(${var} "${text}" PARENT_SCOPE)
     endfunction()
     # The folders noted, those that the install made, each after those inside it; `own` names
     # them, a line each.
-    set(text "")
     set(top "")
+    set(folders "")
     set(own "\n")
     set(head "${drawers_record_head}")
     while(NOT head STREQUAL "")
@@ -66,17 +67,16 @@ if(drawers_install_stage STREQUAL "finish")
         if(NOT line MATCHES "^folder (.+)$")
             string(APPEND top "${line}\n")
         elseif(IS_DIRECTORY "${CMAKE_MATCH_1}")
-            placed("${line}" "${CMAKE_MATCH_1}")
+            placed(folders "${line}" "${CMAKE_MATCH_1}")
             string(APPEND own "${CMAKE_MATCH_1}\n")
         endif()
     endwhile()
-    set(folders "${text}")
     # CMake's list of the files it placed: no path holds a ';' (refused below), so each ';' is
     # the break between two, and as lines, never a list, '[' and ']' stay what they are. A
     # folder between a file and one that the install made is the install's too, as those that
     # an install(DIRECTORY) makes are: each such chain goes before those found already, which
     # are inside none of it.
-    set(text "")
+    set(files "")
     set(below "")
     string(REPLACE ";" "\n" placed "${CMAKE_INSTALL_MANIFEST_FILES}")
     while(NOT placed STREQUAL "")
@@ -86,14 +86,13 @@ if(drawers_install_stage STREQUAL "finish")
         endif()
         installed_path(file)
         file_hash("${file}" hash)
-        placed("${hash} ${file}" "${file}")
-        set(files "${text}")
-        set(text "")
+        placed(files "${hash} ${file}" "${file}")
+        set(chain "")
         set(names "")
         cmake_path(GET file PARENT_PATH folder)
         string(FIND "${own}" "\n${folder}\n" at)
         while(at EQUAL -1 AND NOT folder STREQUAL prefix)
-            placed("folder ${folder}" "${folder}")
+            placed(chain "folder ${folder}" "${folder}")
             string(APPEND names "${folder}\n")
             cmake_path(GET folder PARENT_PATH up)
             if(up STREQUAL folder) # the root
@@ -103,12 +102,11 @@ if(drawers_install_stage STREQUAL "finish")
             string(FIND "${own}" "\n${folder}\n" at)
         endwhile()
         if(NOT at EQUAL -1)
-            set(below "${text}${below}")
+            set(below "${chain}${below}")
             string(APPEND own "${names}")
         endif()
-        set(text "${files}")
     endwhile()
-    write_record("${top}${below}${folders}${text}")
+    write_record("${top}${below}${folders}${files}")
     set(drawers_recording OFF)
     return()
 endif()
