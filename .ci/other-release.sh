@@ -83,7 +83,7 @@ in_other() { # in_other COMMAND...: runs it in the other release's root, with a 
 end_other() { # ends what runs in the other root, unmounts it, deepest first, and removes it
     [[ -n ${other:-} && -d $other ]] || return 0
     local pids pid index
-    pids=$(sh "$top/tests/drivers/working-in" --root "$other")
+    pids=$(sh "$top/.ci/working-in" --root "$other")
     while read -r pid _; do
         [[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null || true
     done <<<"$pids"

@@ -1,53 +1,23 @@
-# The cases of the table in ./table, each a test of its own. Each runs in a folder of its own
-# in the build tree, which its driver empties first, so that no two runs share a file and a
-# killed run leaves nothing that matters. A case that cannot work for this build is left out,
-# and configure says which and why; one whose tool is missing when it runs is skipped.
-
-# add_case(TEST CASE PROGRAM [WRAPPER...]): TEST runs CASE of the table against PROGRAM, with
-# its driver (the bash driver where TEST is driver-bash-* or driver-session-*), through WRAPPER
-# where given. The tools the case needs are its labels, so that CTest lists what a missing tool
-# skips (ctest -N -L strace).
+# The cases of ./table, each a CTest test of its own, in a folder of its own: a cmake row runs
+# through ./run.cmake, a shell row through ./run. A case that cannot work for this build is left
+# out, and configure says which and why; one whose tool is missing when it runs is skipped.
+include(${CMAKE_CURRENT_LIST_DIR}/table.cmake)
+read_cases(${CMAKE_CURRENT_LIST_DIR}/table)
 set(cases_folder ${CMAKE_CURRENT_LIST_DIR})
-# Not cross-built: the cmake driver is told of no emulator.
-set(case_emulator "")
+
+set(emulator "")
 if(DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
-    set(case_emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
+    set(emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
 endif()
-function(add_case test case program)
-    if(case_${case}_driver STREQUAL cmake AND NOT test MATCHES "^driver-(bash|session)-")
-        add_test(NAME ${test}
-            COMMAND ${ARGN} ${CMAKE_COMMAND} -D case=${case} -D program=${program}
-                    "-Demulator=${case_emulator}" -P ${cases_folder}/cmake-driver.cmake
-            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${test})
-        set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION "^skipped: ")
-    else()
-        set(target)
-        if(CMAKE_CROSSCOMPILING)
-            set(target ${CMAKE_SYSTEM_NAME})
-        endif()
-        add_test(NAME ${test} COMMAND ${ARGN} ${BASH} ${cases_folder}/bash-driver ${case} ${program} ${target}
-            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${test})
-        set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77)
-        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION "CMAKE=set:${CMAKE_COMMAND}")
-        if(NOT case_${case}_needs STREQUAL "-")
-            string(REPLACE " " ";" needs "${case_${case}_needs}")
-            set_property(TEST ${test} APPEND PROPERTY LABELS ${needs})
-        endif()
-    endif()
-    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${test})
-    # The drivers bound each case well within this; the harness's own limit is the last resort.
-    set_tests_properties(${test} PROPERTIES TIMEOUT 60)
-endfunction()
-
-if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    message(STATUS "Tests: no cases, since the program is cross-built and CMAKE_CROSSCOMPILING_EMULATOR names nothing to run it")
-    return()
+set(windows OFF)
+if(CMAKE_SYSTEM_NAME STREQUAL Windows)
+    set(windows ON)
 endif()
-
-# In a cross build, the bash driver runs the program through a wrapper of its emulator, whose
-# words are quoted here and whose program is found beside the wrapper, whatever the path holds.
-set(program $<TARGET_FILE:drawers>)
-if(CMAKE_CROSSCOMPILING AND BASH)
+# A shell row runs the program as "$drawers", which in a cross build is a wrapper of its
+# emulator, whose words are quoted here and whose program is found beside the wrapper, whatever
+# the path holds.
+set(sh_program $<TARGET_FILE:drawers>)
+if(CMAKE_CROSSCOMPILING AND emulator)
     set(words "")
     foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
         string(REPLACE "'" "'\\''" word "${word}")
@@ -58,33 +28,101 @@ if(CMAKE_CROSSCOMPILING AND BASH)
     if(multi_config)
         string(APPEND folder "/$<CONFIG>")
     endif()
-    set(program ${CMAKE_CURRENT_BINARY_DIR}/emulated-drawers)
-    file(GENERATE OUTPUT ${program}
+    set(sh_program ${CMAKE_CURRENT_BINARY_DIR}/emulated-drawers)
+    file(GENERATE OUTPUT ${sh_program}
         CONTENT "#!/bin/sh\n# The program under its emulator.\nexec ${words}\"\${0%/*}/${folder}/$<TARGET_FILE_NAME:drawers>\" \"$@\"\n"
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE) # after CONTENT, or CMake 3.25 aborts
 endif()
 
+# add_case(TEST CASE PROGRAM [SECONDS S] [WRAPPER WORD...]): TEST runs the row CASE against
+# PROGRAM (a shell row's through the emulator's wrapper, where there is one), with the row's
+# tools as its labels, so that CTest lists what a missing tool skips (ctest -N -L strace); S is
+# its time limit, where not the runner's own; WRAPPER runs the runner.
+function(add_case test case program)
+    cmake_parse_arguments(PARSE_ARGV 3 arg "" SECONDS WRAPPER)
+    set(seconds_option)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/${test})
+    file(MAKE_DIRECTORY ${folder})
+    set(reason "${case_${case}_reason}")
+    if(reason MATCHES "^(.+), Windows: (.+)$")
+        set(reason "${CMAKE_MATCH_1}")
+        if(windows)
+            set(reason "${CMAKE_MATCH_2}")
+        endif()
+    endif()
+    if(case_${case}_driver STREQUAL cmake)
+        cmake_words("${case_${case}_command}" words)
+        set(input "")
+        if(NOT case_input STREQUAL "")
+            set(input "-Dinput=${case_input}")
+        endif()
+        file(WRITE ${folder}/command.cmake "# The row ${case} of ${cases_folder}/table, which run.cmake runs.\n"
+            "execute_process(COMMAND \${launcher} \"\${drawers}\"${words} \${outputs})\n")
+        if(arg_SECONDS)
+            set(seconds_option -Dseconds=${arg_SECONDS})
+        endif()
+        add_test(NAME ${test}
+            COMMAND ${arg_WRAPPER} ${CMAKE_COMMAND} -Ddrawers=${program} -Dcommand=${folder}/command.cmake
+                    -Dstatus=${case_${case}_status} "-Dreason=${reason}" ${input}
+                    "-Demulator=${emulator}" -Dwindows=${windows} ${seconds_option}
+                    -P ${cases_folder}/run.cmake
+            WORKING_DIRECTORY ${folder})
+        set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION "(^|\n)skipped: ")
+    else()
+        if(program STREQUAL "$<TARGET_FILE:drawers>")
+            set(program ${sh_program})
+        endif()
+        if(windows)
+            list(APPEND seconds_option -w)
+        endif()
+        if(arg_SECONDS)
+            list(APPEND seconds_option -t ${arg_SECONDS})
+        endif()
+        add_test(NAME ${test}
+            COMMAND ${arg_WRAPPER} sh ${cases_folder}/run ${seconds_option} ${program} ${case_${case}_stdout} ${case_${case}_status}
+                    "${reason}" "${case_${case}_needs}" "${case_${case}_command}"
+            WORKING_DIRECTORY ${folder})
+        set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77)
+        if(NOT case_${case}_needs STREQUAL "-")
+            string(REPLACE " " ";" needs "${case_${case}_needs}")
+            set_tests_properties(${test} PROPERTIES LABELS "${needs}")
+        endif()
+    endif()
+    # Each runner ends a case well within this; CTest's own limit is the last resort.
+    set_tests_properties(${test} PROPERTIES TIMEOUT 60)
+endfunction()
+
+# A cross build whose emulator is missing still lists its cases, each skipped naming it.
+if(CMAKE_CROSSCOMPILING AND NOT emulator)
+    set(why "nothing here runs a program built for ${CMAKE_SYSTEM_NAME} on ${CMAKE_SYSTEM_PROCESSOR}")
+    if(DEFINED drawers_emulator_missing)
+        set(why "${drawers_emulator_missing}")
+    endif()
+    message(STATUS "Tests: the cases will be skipped: ${why}")
+endif()
+
 set(left_out_native)
 set(left_out_posix)
-set(left_out_bash)
+set(left_out_sh)
 set(left_out_static)
 set(left_out_sanitized)
 set(tools)
 foreach(case IN LISTS cases)
     if(CMAKE_CROSSCOMPILING AND case_${case}_targets STREQUAL native)
         list(APPEND left_out_native ${case})
-    elseif(CMAKE_SYSTEM_NAME STREQUAL Windows AND case_${case}_targets STREQUAL posix)
+    elseif(windows AND case_${case}_targets STREQUAL posix)
         list(APPEND left_out_posix ${case})
-    elseif(case_${case}_driver STREQUAL bash AND NOT BASH)
-        list(APPEND left_out_bash ${case})
+    elseif(case_${case}_driver STREQUAL sh AND NOT CMAKE_HOST_SYSTEM_NAME STREQUAL Linux)
+        list(APPEND left_out_sh ${case})
     elseif(case_${case}_needs MATCHES valgrind AND static)
         list(APPEND left_out_static ${case})
     elseif(case_${case}_needs MATCHES "valgrind|strace" AND sanitized)
         list(APPEND left_out_sanitized ${case})
-    elseif(case_${case}_driver STREQUAL cmake)
-        add_case(${case} ${case} $<TARGET_FILE:drawers>)
+    elseif(CMAKE_CROSSCOMPILING AND NOT emulator)
+        add_test(NAME ${case} COMMAND ${CMAKE_COMMAND} -E echo "skipped: ${why}")
+        set_tests_properties(${case} PROPERTIES SKIP_REGULAR_EXPRESSION "^skipped: ")
     else()
-        add_case(${case} ${case} ${program})
+        add_case(${case} ${case} $<TARGET_FILE:drawers>)
         string(REPLACE " " ";" needs "${case_${case}_needs}")
         foreach(tool IN LISTS needs)
             list(APPEND tools ${tool})
@@ -94,10 +132,10 @@ foreach(case IN LISTS cases)
 endforeach()
 set(why_native "they run only where the program is the host's own")
 set(why_posix "Windows has no SIGPIPE")
-set(why_bash "they need a Linux host, and bash")
+set(why_sh "they need a Linux host")
 set(why_static "valgrind cannot follow a static program's start-up")
 set(why_sanitized "valgrind cannot run a sanitized program, and LeakSanitizer refuses to run under strace")
-foreach(kind IN ITEMS native posix bash static sanitized)
+foreach(kind IN ITEMS native posix sh static sanitized)
     if(left_out_${kind})
         list(JOIN left_out_${kind} " " names)
         message(STATUS "Tests: left out ${names}: ${why_${kind}}")
@@ -114,6 +152,47 @@ foreach(tool IN LISTS tools)
     unset(tool_path)
 endforeach()
 
+# The runners themselves, where a fault of theirs would hide one of the program's: each must
+# fail (or skip) a stand-in that misbehaves in one way, and say why. Natively, on Linux.
+if(CMAKE_HOST_SYSTEM_NAME STREQUAL Linux AND NOT CMAKE_CROSSCOMPILING)
+    configure_file(${cases_folder}/expected.txt expected.txt COPYONLY)
+    configure_file(${cases_folder}/misbehaves misbehaves COPYONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    # how it misbehaves|the runners it goes through|what they must say, then their exit status
+    set(misbehaviours
+        "wrong-bytes|cmake sh| Drawer #1 has gold = 10 and silver = 13\n-Drawer #2 has gold = 0 and silver = 0\n[+]Drawer #2 has gold = 0 and silver = 0 [(]changed[)]\n Drawer #3 |1"
+        "wrong-status|cmake sh|exit status: expected 0, got 3\n|1"
+        "error-line|cmake sh|stderr differs.*\n[+]drawers: write error: Success\n|1"
+        "hangs|cmake sh|timed out: still running after 1 s\n|1"
+        "writes-for-ever|cmake sh|runaway output: stdout reached the 1024 KiB limit\n|1"
+        "needs-a-tool|sh|skipped: no-such-tool is not installed\n|77")
+    # Its output and status in one stream, in order; in words without a ';', which a list would
+    # split at.
+    set(wrapper sh -c [["$@" 2>&1
+        echo "exit status $?"]] sh)
+    foreach(row IN LISTS misbehaviours)
+        string(REPLACE "|" ";" row "${row}")
+        list(GET row 0 how)
+        list(GET row 1 drivers)
+        list(GET row 2 verdict)
+        list(GET row 3 exit)
+        string(REPLACE " " ";" drivers "${drivers}")
+        foreach(driver IN LISTS drivers)
+            set(test runner-${driver}-${how})
+            set(case_${test}_driver ${driver})
+            set(case_${test}_needs -)
+            if(how STREQUAL needs-a-tool)
+                set(case_${test}_needs no-such-tool)
+            endif()
+            set(case_${test}_stdout file)
+            set(case_${test}_status 0)
+            set(case_${test}_reason -)
+            set(case_${test}_command "\"$drawers\" ${how}")
+            add_case(${test} ${test} ${CMAKE_CURRENT_BINARY_DIR}/misbehaves SECONDS 1 WRAPPER ${wrapper})
+            set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "${verdict}(.*\n)?exit status ${exit}\n$")
+        endforeach()
+    endforeach()
+endif()
+
 # The benchmark's C baseline must make the same output in the same writes, or its figure
 # compares with something else: built as C++, so that no C compiler is needed, and without the
 # analysers, which are for the program.
@@ -122,7 +201,7 @@ if(DRAWERS_DEVELOPER_MODE AND NOT CMAKE_CROSSCOMPILING)
     add_executable(bench-baseline ${PROJECT_SOURCE_DIR}/bench/baseline.c)
     set_target_properties(bench-baseline PROPERTIES CXX_CLANG_TIDY "" CXX_CPPCHECK "")
     add_case(bench-baseline-output plain $<TARGET_FILE:bench-baseline>)
-    if(BASH AND NOT sanitized)
+    if(CMAKE_HOST_SYSTEM_NAME STREQUAL Linux AND NOT sanitized)
         add_case(bench-baseline-writes writes $<TARGET_FILE:bench-baseline>)
     endif()
 endif()

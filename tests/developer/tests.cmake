@@ -77,27 +77,30 @@ foreach(row IN LISTS changelog_cases)
         FAIL_REGULAR_EXPRESSION "Policy CMP")
 endforeach()
 
-# The case table is read strictly: each of these rows, on the third line of a table of
-# its own, is refused with that line named; tabs, and no spaces around |, are white space as
-# any other. case|row|what the refusal says, or the fields read
+# The case table is read strictly, as configure reads it: each of these rows, on the third line
+# of a table of its own, is refused with that line named; tabs, and no spaces around |, are
+# white space as any other. case|row|what the refusal says, or ACCEPTED
 set(bad_rows
     "too-few-columns|x | cmake | all | - | file | 0 | -|a row has 8 columns"
-    "driver|x | perl | all | - | file | 0 | - | \"$drawers\"|'perl' is not a driver"
-    "targets|x | bash | linux | - | file | 0 | - | \"$drawers\"|'linux' is not a set of targets"
-    "strace-emulated|x | bash | all | strace | file | 0 | - | \"$drawers\"|strace and valgrind would trace the emulator"
-    "stdout|x | bash | all | - | fiel | 0 | - | \"$drawers\"|'fiel' is not a kind of stdout"
+    "driver|x | bash | all | - | file | 0 | - | \"$drawers\"|'bash' is not a driver"
+    "targets|x | sh | linux | - | file | 0 | - | \"$drawers\"|'linux' is not a set of targets"
+    "strace-emulated|x | sh | all | strace | file | 0 | - | \"$drawers\"|strace and valgrind would trace the emulator"
+    "stdout|x | sh | all | - | fiel | 0 | - | \"$drawers\"|'fiel' is not a kind of stdout"
+    "reason|x | sh | all | - | file | 1 | It's \"full\" | \"$drawers\"|the reason is the system's words"
     "cmake-needs|x | cmake | all | nosuchtool | file | 0 | - | \"$drawers\"|the cmake driver runs the program alone"
     "cmake-pipe|x | cmake | all | - | pipe | 0 | - | \"$drawers\"|the cmake driver gives stdout as a file only"
-    "cmake-command|x | cmake | all | - | file | 0 | - | env \"$drawers\"|a command of the cmake driver starts with"
-    "capital|Plain | bash | all | - | file | 0 | - | \"$drawers\"|'Plain' is not a case's name"
-    "digit|2x | bash | all | - | file | 0 | - | \"$drawers\"|'2x' is not a case's name"
-    "regex|c++11 | bash | all | - | file | 0 | - | \"$drawers\"|'c[+][+]11' is not a case's name"
-    "status|x | bash | all | - | file | 256 | - | \"$drawers\"|'256' is not an exit status"
-    "duplicate|plain | bash | all | - | file | 0 | - | \"$drawers\"|there is a case named plain already"
-    "backslash|x\\y | bash | all | - | file | 0 | - | \"$drawers\"|'x[\\]y' is not a case's name: .*:\n  x[\\]y "
-    "cmake-expansion|x | cmake | all | - | file | 0 | - | \"$drawers\" $HOME|the cmake driver takes words that bash and CMake read alike"
-    "cmake-two-inputs|x | cmake | all | - | file | 0 | - | \"$drawers\" <a <b|the cmake driver takes words that bash and CMake read alike.* one <FILE at most"
-    "tabs|\tx\t|\tbash|posix\t|-\t|\tpipe|1|Broken pipe| a \"b c\" d |^driver='bash'\ntargets='posix'\nneeds='-'\nstdout='pipe'\nstatus='1'\nreason='Broken pipe'\ncommand='a \"b c\" d'\n")
+    "cmake-command|x | cmake | all | - | file | 0 | - | env \"$drawers\"|the cmake driver takes \"[$]drawers\", then"
+    "capital|Plain | sh | all | - | file | 0 | - | \"$drawers\"|'Plain' is not a case's name"
+    "digit|2x | sh | all | - | file | 0 | - | \"$drawers\"|'2x' is not a case's name"
+    "regex|c++11 | sh | all | - | file | 0 | - | \"$drawers\"|'c[+][+]11' is not a case's name"
+    "status|x | sh | all | - | file | 256 | - | \"$drawers\"|'256' is not an exit status"
+    "duplicate|plain | sh | all | - | file | 0 | - | \"$drawers\"|there is a case named plain already"
+    "backslash|x\\y | sh | all | - | file | 0 | - | \"$drawers\"|'x[\\]y' is not a case's name: .*:\n  x[\\]y "
+    "cmake-expansion|x | cmake | all | - | file | 0 | - | \"$drawers\" $HOME|the cmake driver takes"
+    "cmake-sequence|x | cmake | all | - | file | 0 | - | \"$drawers\" && exit 3|the cmake driver takes"
+    "cmake-keyword|x | cmake | all | - | file | 0 | - | \"$drawers\" ERROR_FILE /dev/null|the cmake driver takes"
+    "cmake-two-inputs|x | cmake | all | - | file | 0 | - | \"$drawers\" <a <b|the cmake driver takes.* one <FILE at most"
+    "tabs|\tx\t|\tsh|posix\t|-\t|\tpipe|1|Broken pipe| a \"b c\" d |ACCEPTED")
 foreach(row IN LISTS bad_rows)
     string(REPLACE "|" ";" fields "${row}")
     list(POP_FRONT fields name)
@@ -105,11 +108,10 @@ foreach(row IN LISTS bad_rows)
     list(JOIN fields "|" line)
     set(table ${CMAKE_CURRENT_BINARY_DIR}/cases-${name})
     file(WRITE ${table} "# case | driver | targets | needs | stdout | status | reason | command\nplain | cmake | all | - | file | 0 | - | \"$drawers\"\n${line}\n")
-    add_test(NAME table-${name} COMMAND ${CMAKE_COMMAND} -D table=${table} -D case=x -P ${CMAKE_CURRENT_LIST_DIR}/../cases/table.cmake)
-    if(NOT verdict MATCHES "^\\^")
-        set(verdict "cases-${name}:3: ${verdict}")
+    add_test(NAME table-${name} COMMAND ${CMAKE_COMMAND} -D table=${table} -P ${PROJECT_SOURCE_DIR}/tests/cases/table.cmake)
+    if(NOT verdict STREQUAL ACCEPTED)
+        set_tests_properties(table-${name} PROPERTIES PASS_REGULAR_EXPRESSION "cases-${name}:3: ${verdict}")
     endif()
-    set_tests_properties(table-${name} PROPERTIES PASS_REGULAR_EXPRESSION "${verdict}")
 endforeach()
 
 # A consumer's build: the parent project configured afresh and built, drawers with it, with this
