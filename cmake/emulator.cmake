@@ -1,7 +1,8 @@
 # What runs the program of a cross build, for the tests, found from the target rather than from
 # a toolchain file, so that a builder's own toolchain file gets it too and try_compile does not
 # find it again: wine for Windows with MinGW-w64, qemu-user for Linux on another processor.
-# A builder's own CMAKE_CROSSCOMPILING_EMULATOR wins.
+# A builder's own CMAKE_CROSSCOMPILING_EMULATOR wins; where none is found,
+# drawers_emulator_missing says what was looked for, and the tests' cases are skipped naming it.
 if(NOT CMAKE_CROSSCOMPILING OR DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
     return()
 endif()
@@ -13,10 +14,12 @@ if(CMAKE_SYSTEM_NAME STREQUAL Windows AND MINGW)
     # and the server's files, the runtime folder and the cache (fontconfig's, where the system
     # has none built) are in the build folder too. The tests make those folders
     # (DRAWERS_WINE_FOLDERS), and start the server before any case runs.
-    find_program(WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-    find_program(WINESERVER wineserver PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+    # Debian 12 keeps wine's programs in /usr/lib/wine, its unstable in the multiarch folder.
+    set(wine_folders /usr/lib/wine /usr/lib/x86_64-linux-gnu/wine)
+    find_program(WINE NAMES wine64 wine PATHS ${wine_folders} NO_CMAKE_FIND_ROOT_PATH DOC "wine, which runs the tests")
+    find_program(WINESERVER wineserver PATHS ${wine_folders} NO_CMAKE_FIND_ROOT_PATH DOC "wine's server")
     if(NOT (WINE AND WINESERVER))
-        message(STATUS "Tests: wine64 and wineserver (Debian's wine64) were not found, so nothing can run the program")
+        set(drawers_emulator_missing "wine and wineserver (Debian's wine64, or wine) were not found; -DWINE= and -DWINESERVER= name them")
         return()
     endif()
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
@@ -48,9 +51,9 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL Linux AND CMAKE_HOST_SYSTEM_NAME STREQUAL Linu
     # With the target's libraries: the sysroot's, the cross toolchain's root, or where Debian's
     # cross compilers keep them.
     set(processor "${CMAKE_SYSTEM_PROCESSOR}")
-    find_program(QEMU NAMES qemu-${processor}-static qemu-${processor} NO_CMAKE_FIND_ROOT_PATH)
+    find_program(QEMU NAMES qemu-${processor}-static qemu-${processor} NO_CMAKE_FIND_ROOT_PATH DOC "qemu-user, which runs the tests")
     if(NOT QEMU)
-        message(STATUS "Tests: qemu-${processor} (Debian's qemu-user-static) was not found, so nothing can run the program")
+        set(drawers_emulator_missing "qemu-${processor} (Debian's qemu-user-static) was not found; -DQEMU= names it")
         return()
     endif()
     set(target_root "")

@@ -2,10 +2,10 @@
 # row: it fails saying why, or says "skipped: " and why.
 # Usage: cmake -D drawers=PROGRAM -D command=FILE -D status=STATUS -D reason=REASON [-D input=FILE]
 #              [-D emulator=COMMAND] [-D windows=ON] [-D seconds=SECONDS] -P run.cmake
-# FILE is the row's run, which tests.cmake writes: one execute_process of ${launcher}, the
-# program and the row's words, each a bracket argument so that it reaches the program whole,
-# with ${outputs}. It runs in ./work, emptied first; windows, a Windows program, whose error
-# line ends with CR LF.
+# FILE is the row's run, which tests.cmake writes: one execute_process of ${launcher},
+# ${emulator} (never copied, which would lose the \; in its words), the program, and the row's
+# words, each a bracket argument so that it reaches the program whole, with ${outputs}. It runs
+# in ./work, emptied first; windows, a Windows program, whose error line ends with CR LF.
 cmake_minimum_required(VERSION 3.25)
 foreach(name IN ITEMS drawers command status reason)
     if(NOT DEFINED ${name})
@@ -36,7 +36,7 @@ endif()
 # Where there is a shell, each file the program writes stops at the output limit, in POSIX's
 # 512-byte blocks; elsewhere the time limit alone bounds it.
 set(kib 1024)
-set(launcher ${emulator})
+set(launcher "")
 if(CMAKE_HOST_UNIX)
     math(EXPR blocks "${kib} * 2")
     execute_process(COMMAND sh -c "ulimit -f ${blocks} 2>/dev/null || ulimit -H -f"
@@ -44,7 +44,7 @@ if(CMAKE_HOST_UNIX)
     if(NOT hard STREQUAL "")
         message(FATAL_ERROR "cannot limit the case's output to ${kib} KiB: the hard limit is ${hard} blocks")
     endif()
-    set(launcher sh -c "ulimit -f ${blocks} && exec \"$@\"" sh ${emulator})
+    set(launcher sh -c "ulimit -f ${blocks} && exec \"$@\"" sh)
 endif()
 include("${command}")
 

@@ -57,7 +57,7 @@ function(add_case test case program)
             set(input "-Dinput=${case_input}")
         endif()
         file(WRITE ${folder}/command.cmake "# The row ${case} of ${cases_folder}/table, which run.cmake runs.\n"
-            "execute_process(COMMAND \${launcher} \"\${drawers}\"${words} \${outputs})\n")
+            "execute_process(COMMAND \${launcher} \${emulator} \"\${drawers}\"${words} \${outputs})\n")
         if(arg_SECONDS)
             set(seconds_option -Dseconds=${arg_SECONDS})
         endif()
