@@ -49,7 +49,7 @@ endif()
 include("${command}")
 
 set(failed "")
-# compare(WHAT EXPECTED ACTUAL): where the bytes differ, says so and shows how, each CR as \r.
+# compare(WHAT EXPECTED ACTUAL): where the bytes differ, says so and shows how.
 find_program(diff_tool diff NO_CACHE)
 function(compare what expected actual)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${expected}" "${actual}" RESULT_VARIABLE differs)
@@ -59,12 +59,19 @@ function(compare what expected actual)
     if(diff_tool)
         execute_process(COMMAND "${diff_tool}" -u -a --label expected --label actual "${expected}" "${actual}"
             OUTPUT_VARIABLE shown)
+        string(SUBSTRING "${shown}" 0 4096 shown)
     else()
         file(READ "${expected}" want)
         file(READ "${actual}" shown LIMIT 4096)
         set(shown "expected:\n${want}actual:\n${shown}")
     endif()
-    string(REPLACE "\r" "\\r" shown "${shown}")
+    # CMake drops the CR of a CR LF from what it reads as text, so that is said instead.
+    foreach(side IN ITEMS expected actual)
+        file(READ "${${side}}" bytes HEX LIMIT 65536)
+        if(bytes MATCHES "^(..)*0d")
+            string(APPEND shown "(the ${side} bytes hold carriage returns, which are not shown)\n")
+        endif()
+    endforeach()
     set(failed "${failed}${what} differs (- expected, + actual):\n${shown}" PARENT_SCOPE)
 endfunction()
 
