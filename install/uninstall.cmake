@@ -19,7 +19,9 @@ set(removed 0)
 set(stuck "")
 while(NOT text STREQUAL "")
     next_line(text file)
-    if(NOT EXISTS "${file}" AND NOT IS_SYMLINK "${file}")
+    # A line that is no absolute path is the rest of a name with a line break, which CMake's list
+    # can hold and the record cannot: not looked for from the build folder.
+    if(NOT IS_ABSOLUTE "${file}" OR (NOT EXISTS "${file}" AND NOT IS_SYMLINK "${file}"))
         continue()
     endif()
     # file(REMOVE) removes no folder, and says nothing when it cannot remove a file.
