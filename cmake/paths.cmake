@@ -1,7 +1,7 @@
-# Helpers for scripts that handle paths as data: dist, distcheck, the tests, and the install's
-# scripts. CMake reads some characters of a list as its own: ';' splits an item, '[' and ']'
-# hold a ';' inside them, and '\' before a ';' joins two items. So a path in a list is held
-# encoded, with none of those four in it (path_encode), and decoded where it is used
+# Helpers for scripts that handle paths as data: dist, distcheck, the tests, the install's rules
+# and the uninstall. CMake reads some characters of a list as its own: ';' splits an item, '['
+# and ']' hold a ';' inside them, and '\' before a ';' joins two items. So a path in a list is
+# held encoded, with none of those four in it (path_encode), and decoded where it is used
 # (path_decode); the encoding is reversible for any string. Text that is read a line at a time
 # (next_line) needs none of it. Emptiness is tested with STREQUAL "", since a bare if() takes a
 # name that ends in -NOTFOUND for false.
@@ -102,29 +102,6 @@ function(tree_entries root var)
         endforeach()
     endwhile()
     set(${var}_count ${count} PARENT_SCOPE)
-endfunction()
-
-# real_place(PATH VAR): where PATH really is, the links of its folders followed but not its own.
-function(real_place path var)
-    cmake_path(GET path PARENT_PATH parent)
-    cmake_path(GET path FILENAME name)
-    file(REAL_PATH "${parent}" real)
-    if(NOT real MATCHES "/$")
-        string(APPEND real "/")
-    endif()
-    set(${var} "${real}${name}" PARENT_SCOPE)
-endfunction()
-
-# file_hash(PATH VAR): the SHA-256 of PATH, or of a link's words "link to TARGET", never followed,
-# so that a link that leads nowhere, or to a file removed first, is told too.
-function(file_hash path var)
-    if(IS_SYMLINK "${path}")
-        file(READ_SYMLINK "${path}" target)
-        string(SHA256 hash "link to ${target}")
-    else()
-        file(SHA256 "${path}" hash)
-    endif()
-    set(${var} "${hash}" PARENT_SCOPE)
 endfunction()
 
 # next_line(TEXT_VAR LINE_VAR): LINE_VAR is the first line of the text in TEXT_VAR, without its

@@ -1,101 +1,71 @@
-# The install rules, included from the top CMakeLists.txt: the program, its man page, its
-# licence, and beside it a notice of what a static program embeds, read from the program itself.
-# The scripts that the install runs (strip-comment, notice, record) take their settings from a
-# file that configure writes, one for each configuration, read before the first file is placed.
-include(${PROJECT_SOURCE_DIR}/cmake/paths.cmake)
+# The install, included from the top CMakeLists.txt: the program, its man page and its licence,
+# and for a statically linked program the NOTICE of what it embeds.
+include(${PROJECT_SOURCE_DIR}/cmake/paths.cmake) # cmake_bracket, for values written into install(CODE)
 
-# A value quoted for CMake code: as a bracket argument, with '$<' kept from file(GENERATE)'s
-# generator expressions.
-function(cmake_quoted var text)
-    string(REPLACE "$<" "$<1:$>$<1:<>" text "${text}")
-    cmake_bracket(quoted "${text}")
-    set(${var} "${quoted}" PARENT_SCOPE)
-endfunction()
-
-# Before any rule, even one put right after GNUInstallDirs, and for every component: the
-# settings, read from the file written below, and the install record's first step. The record,
-# which the uninstall target reads, is begun before the first file is placed and written whole
-# once the last is (a call deferred to the end of the top directory, so after every rule there
-# and in its subdirectories). The tests install with a record of their own (-D record=FILE -P
-# cmake_install.cmake). A parent project that adds this one keeps no record.
-cmake_quoted(settings_stem "${PROJECT_BINARY_DIR}/install-settings-")
-install(CODE "set(drawers_install_settings ${settings_stem})
-include(\"\${drawers_install_settings}$<CONFIG>.cmake\")" ALL_COMPONENTS)
-# A configuration this build does not have gets no settings: said so, before anything is placed.
-install(CODE [[
-if(NOT DEFINED drawers_bindir)
-    message(FATAL_ERROR "drawers has no configuration '${CMAKE_INSTALL_CONFIG_NAME}' here: install one that this build has (--config)")
-endif()]] ALL_COMPONENTS)
+# The record of what the user's last install placed, which the uninstall target reads: begun
+# before the first rule, for every component, and written from CMake's own list of the files it
+# placed by a rule deferred to the end of this directory, so after every other. CPack's staging
+# install (with no CMAKE_BINARY_DIR) and a parent project's keep none; a test names a record of
+# its own with -D DRAWERS_INSTALL_RECORD=FILE. A path is one line, so a prefix or DESTDIR with a
+# line break, or a ';' (which the list cannot tell from a break), is refused.
 if(PROJECT_IS_TOP_LEVEL)
-    install(CODE "set(drawers_install_stage begin)" ALL_COMPONENTS)
-    install(SCRIPT ${PROJECT_SOURCE_DIR}/install/record.cmake ALL_COMPONENTS)
-    cmake_language(DEFER CALL install CODE "set(drawers_install_stage finish)" ALL_COMPONENTS)
-    cmake_language(DEFER CALL install SCRIPT "${PROJECT_SOURCE_DIR}/install/record.cmake" ALL_COMPONENTS)
+    cmake_bracket(record "${PROJECT_BINARY_DIR}/install_record.txt")
+    install(CODE "set(drawers_record_default ${record})" ALL_COMPONENTS)
+    install(CODE [[
+set(drawers_recording OFF)
+if(NOT CMAKE_BINARY_DIR STREQUAL "")
+    set(DESTDIR "$ENV{DESTDIR}")
+    foreach(name IN ITEMS DESTDIR CMAKE_INSTALL_PREFIX)
+        if("${${name}}" MATCHES "[;\n]")
+            message(FATAL_ERROR "install: ${name} has a ';' or a line break, which the install record "
+                "cannot hold; nothing was installed. It is:\n  ${${name}}")
+        endif()
+    endforeach()
+    if(NOT DEFINED DRAWERS_INSTALL_RECORD)
+        set(DRAWERS_INSTALL_RECORD "${drawers_record_default}")
+    endif()
+    file(WRITE "${DRAWERS_INSTALL_RECORD}" "unfinished\n")
+    set(drawers_recording ON)
+endif()]] ALL_COMPONENTS)
+    # DESTDIR made absolute as the install used it, from where it ran; a drive letter dropped
+    # after it, as CMake's install drops it.
+    cmake_language(DEFER CALL install CODE [[
+if(drawers_recording)
+    if(NOT DESTDIR STREQUAL "")
+        cmake_path(ABSOLUTE_PATH DESTDIR)
+    endif()
+    set(files "${CMAKE_INSTALL_MANIFEST_FILES}")
+    if(NOT DESTDIR STREQUAL "" AND CMAKE_HOST_WIN32)
+        string(REGEX REPLACE "(^|;)[A-Za-z]:" "\\1" files "${files}")
+    endif()
+    if(NOT files STREQUAL "")
+        string(REPLACE ";" "\n${DESTDIR}" files "${DESTDIR}${files}\n")
+    endif()
+    file(WRITE "${DRAWERS_INSTALL_RECORD}" "${files}")
+endif()]] ALL_COMPONENTS)
     add_custom_target(uninstall
         COMMAND ${CMAKE_COMMAND} "-Drecord=${PROJECT_BINARY_DIR}/install_record.txt"
                 -P ${PROJECT_SOURCE_DIR}/install/uninstall.cmake
-        COMMENT "Removing what the last install from this build folder put in place" VERBATIM)
+        COMMENT "Removing the files that the last install from this build folder placed" VERBATIM)
 endif()
 
 include(GNUInstallDirs)
-
-# The folders that the rules install into, relative to the prefix or absolute. Before anything
-# is placed, the install notes which of them, and of the folders between them and the prefix,
-# are missing: those are its own, which its uninstall removes once they are empty. A rule into
-# a folder that is not here works, but its uninstall leaves that folder.
-set(install_folders "")
-foreach(folder IN ITEMS "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_MANDIR}/man1" "${CMAKE_INSTALL_DOCDIR}")
-    string(APPEND install_folders "${folder}\n")
-endforeach()
-
-# A relative install folder stays inside the prefix and never climbs back with '..', which after
-# a link would go where no reading of the path says; an absolute one is the builder's choice.
-# None has a line break, which the install record cannot hold.
-foreach(dir IN ITEMS BINDIR MANDIR DOCDIR)
-    set(folder "${CMAKE_INSTALL_${dir}}")
-    if(folder MATCHES "\n")
-        message(FATAL_ERROR "CMAKE_INSTALL_${dir} has a line break, which the install record cannot hold")
-    endif()
-    if(NOT IS_ABSOLUTE "${folder}" AND folder MATCHES "(^|/)\\.\\.(/|$)")
-        message(FATAL_ERROR "CMAKE_INSTALL_${dir} (${folder}) leads out of the install prefix, or back "
-            "up it with '..'; give a folder inside it without '..', or an absolute one")
-    endif()
-endforeach()
-
-# The settings, each value quoted as cmake_quoted does; the program's name is one, evaluated for
-# each configuration.
-set(install_settings "# Written by configure, for the install's scripts in install/.\n")
-function(drawers_install_setting name value)
-    cmake_quoted(value "${value}")
-    set(install_settings "${install_settings}set(drawers_${name} ${value})\n" PARENT_SCOPE)
-endfunction()
-drawers_install_setting(record_default "${PROJECT_BINARY_DIR}/install_record.txt")
-drawers_install_setting(folders "${install_folders}")
-drawers_install_setting(bindir "${CMAKE_INSTALL_BINDIR}")
-drawers_install_setting(docdir "${CMAKE_INSTALL_DOCDIR}")
-# The binary tools, which MSVC's toolchain has not.
-foreach(tool IN ITEMS objcopy objdump)
-    string(TOUPPER "CMAKE_${tool}" variable)
-    set(tool_path "")
-    if(DEFINED ${variable} AND NOT ${variable} MATCHES "-NOTFOUND$")
-        set(tool_path "${${variable}}")
-    endif()
-    drawers_install_setting(${tool} "${tool_path}")
-endforeach()
-set(install_mingw OFF)
-if(MINGW)
-    set(install_mingw ON)
-endif()
-drawers_install_setting(mingw "${install_mingw}")
-drawers_install_setting(notices "${PROJECT_SOURCE_DIR}/packaging")
-string(APPEND install_settings "set(drawers_program_name [[$<TARGET_FILE_NAME:drawers>]])\n")
-bracket_equals(equals "${PROJECT_BINARY_DIR}")
-string(APPEND install_settings "set(drawers_program [${equals}[$<TARGET_FILE:drawers>]${equals}])\n")
-file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/install-settings-$<CONFIG>.cmake" CONTENT "${install_settings}")
-
 install(TARGETS drawers RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-# An install with --strip drops the program's .comment too, as the packages do.
-install(SCRIPT ${PROJECT_SOURCE_DIR}/install/strip-comment.cmake)
 install(FILES ${PROJECT_BINARY_DIR}/drawers.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-install(SCRIPT ${PROJECT_SOURCE_DIR}/install/notice.cmake)
+
+# Once the program is in place: --strip drops its .comment too, as the packages do, and a static
+# program gets its NOTICE (install/program.cmake).
+set(program_values "")
+foreach(name IN ITEMS CMAKE_INSTALL_BINDIR CMAKE_INSTALL_DOCDIR CMAKE_OBJCOPY CMAKE_OBJDUMP MINGW)
+    set(value "\"\"") # MSVC's toolchain has no objcopy or objdump
+    if(DEFINED ${name})
+        cmake_bracket(value "${${name}}")
+    endif()
+    string(APPEND program_values "set(drawers_${name} ${value})\n")
+endforeach()
+cmake_bracket(notices "${PROJECT_SOURCE_DIR}/packaging")
+cmake_bracket(script "${PROJECT_SOURCE_DIR}/install/program.cmake")
+install(CODE "${program_values}set(drawers_notices ${notices})
+set(drawers_program_name [[$<TARGET_FILE_NAME:drawers>]])
+include(${script})")

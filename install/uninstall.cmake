@@ -1,166 +1,42 @@
-# The uninstall target: removes the files that the last install from this build folder placed,
-# unless changed since, then the folders it created, each if empty now. A line of the record
-# that names a path outside the prefix, or that a link made since leads elsewhere, is refused;
-# that, or what cannot be removed, fails the uninstall once the rest is done, and the record is
-# kept for another try. An install that did not finish has a record that names nothing it
-# placed: nothing is removed, and it says so. The record is read as lines, never as a list.
+# The uninstall target: removes the files that the record of the last install from this build
+# folder names, and nothing else, never a folder. A file no longer there is passed over. After
+# an install that did not finish, the record names nothing it placed: nothing is removed. A file
+# that cannot be removed fails the uninstall once the rest is done, and the record is kept for
+# another try. The record is read as lines, never as a list, so that [ ] and ; stay in a name.
+# Usage: cmake -D record=FILE -P uninstall.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake) # next_line
 if(NOT EXISTS "${record}")
-    message(STATUS "uninstall: nothing to remove: no install from this build folder is recorded")
+    message(STATUS "uninstall: nothing left to remove: no install from this build folder is recorded")
     return()
 endif()
-
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/paths.cmake)
-
 file(READ "${record}" text)
-next_line(text first)
-if(NOT first MATCHES "^prefix (/.*|[A-Za-z]:/.*)$")
-    message(FATAL_ERROR "uninstall: ${record} does not start with the prefix it was installed into, "
-        "so it cannot tell what to remove; nothing was touched")
+if(text STREQUAL "unfinished\n")
+    message(FATAL_ERROR "uninstall: the last install from this build folder did not finish, so what it "
+        "placed is not known; nothing was removed. Run that install again to its end, then the uninstall.")
 endif()
-set(prefix "${CMAKE_MATCH_1}")
-if("\n${text}" MATCHES "\nunfinished\n")
-    message(WARNING "uninstall: the last install from this build folder, into ${prefix}, did not "
-        "finish, so its record does not say what it placed; nothing was removed. Run that install "
-        "again to its end, then the uninstall")
-    return()
-endif()
-set(roots "${prefix}\n")
-string(REGEX MATCHALL "\nroot [^\n]+" root_lines "\n${text}")
-string(REPLACE "\nroot " "" root_lines "${root_lines}")
-string(REPLACE ";" "\n" root_lines "${root_lines}") # no install path holds a ';'
-string(APPEND roots "${root_lines}\n")
-
-# inside(PATH VAR [ROOT_TOO]): VAR is true when PATH lies below one of the roots (or is one, with
-# ROOT_TOO), with no '..' after it.
-function(inside path var)
-    set(${var} OFF PARENT_SCOPE)
-    set(rest "${roots}")
-    while(NOT rest STREQUAL "")
-        next_line(rest root)
-        string(LENGTH "${root}" length)
-        string(SUBSTRING "${path}" 0 ${length} head)
-        if(root STREQUAL "" OR NOT head STREQUAL root)
-            continue()
-        endif()
-        string(SUBSTRING "${path}" ${length} -1 tail)
-        if(tail STREQUAL "" AND NOT "${ARGN}" STREQUAL "")
-            set(${var} ON PARENT_SCOPE)
-        elseif((tail MATCHES "^/" OR root MATCHES "/$") AND NOT "/${tail}/" MATCHES "/\\.\\./")
-            set(${var} ON PARENT_SCOPE)
-        endif()
-    endwhile()
-endfunction()
-
-# elsewhere(PATH REAL VAR): VAR is true when PATH is there and really is elsewhere than REAL
-# (PATH itself, if empty), as through a link made since the install.
-function(elsewhere path real var)
-    set(${var} OFF PARENT_SCOPE)
-    if(real STREQUAL "")
-        set(real "${path}")
-    endif()
-    if(EXISTS "${path}" OR IS_SYMLINK "${path}")
-        real_place("${path}" now)
-        if(NOT now STREQUAL real)
-            set(${var} ON PARENT_SCOPE)
-        endif()
-    endif()
-endfunction()
-
-set(refused "")
-set(stuck "")
-set(folders "")
 set(removed 0)
-next_line(text line)
-while(NOT line STREQUAL "" OR NOT text STREQUAL "")
-    set(this "${line}")
-    next_line(text line)
-    # Where the path really is, when the install placed it through a link.
-    set(real "")
-    if(line MATCHES "^via (.+)$")
-        set(real "${CMAKE_MATCH_1}")
-        next_line(text line)
-    endif()
-    if(this STREQUAL "" OR this MATCHES "^root ")
-        continue()
-    elseif(this MATCHES "^folder (.+)$")
-        set(folder "${CMAKE_MATCH_1}")
-        inside("${folder}" ok ROOT_TOO)
-        elsewhere("${folder}" "${real}" moved)
-        if(ok AND NOT moved)
-            string(APPEND folders "${folder}\n")
-        else()
-            string(APPEND refused "\n  ${this}")
-        endif()
-        continue()
-    elseif(NOT this MATCHES "^([0-9a-f]+) (.+)$")
-        string(APPEND refused "\n  ${this}")
+set(stuck "")
+while(NOT text STREQUAL "")
+    next_line(text file)
+    # A line that is no absolute path is the rest of a name with a line break, which CMake's list
+    # can hold and the record cannot: not looked for from the build folder.
+    if(NOT IS_ABSOLUTE "${file}" OR (NOT EXISTS "${file}" AND NOT IS_SYMLINK "${file}"))
         continue()
     endif()
-    set(want "${CMAKE_MATCH_1}")
-    set(file "${CMAKE_MATCH_2}")
-    inside("${file}" ok)
-    elsewhere("${file}" "${real}" moved)
-    if(NOT ok OR moved)
-        string(APPEND refused "\n  ${this}")
-    elseif(IS_DIRECTORY "${file}" AND NOT IS_SYMLINK "${file}")
-        message(WARNING "uninstall: ${file} is now a folder, not the file that was installed; it is left in place")
+    # file(REMOVE) removes no folder, and says nothing when it cannot remove a file.
+    file(REMOVE "${file}")
+    if(EXISTS "${file}" OR IS_SYMLINK "${file}")
         string(APPEND stuck "\n  ${file}")
-    elseif(NOT EXISTS "${file}" AND NOT IS_SYMLINK "${file}")
-        message(STATUS "Already gone: ${file}")
     else()
-        file_hash("${file}" hash)
-        if(NOT hash STREQUAL want)
-            message(WARNING "uninstall: ${file} has changed since the install and is left in place")
-        else()
-            message(STATUS "Removing: ${file}")
-            # file(REMOVE) says nothing when it cannot, so the file is looked for again.
-            file(REMOVE "${file}")
-            if(EXISTS "${file}" OR IS_SYMLINK "${file}")
-                string(APPEND stuck "\n  ${file}")
-            else()
-                math(EXPR removed "${removed} + 1")
-            endif()
-        endif()
-    endif()
-endwhile()
-
-# In the record's order, each folder after those inside it.
-while(NOT folders STREQUAL "")
-    next_line(folders folder)
-    if(NOT IS_DIRECTORY "${folder}" OR IS_SYMLINK "${folder}")
-        continue()
-    endif()
-    # By its real path, since the kernel removes no folder named with a last '.' (a prefix new/.),
-    # and looked into by the same path, so that the folder removed is the one seen empty.
-    file(REAL_PATH "${folder}" real)
-    glob_pattern("${real}" pattern)
-    file(GLOB entries LIST_DIRECTORIES true "${pattern}/*" "${pattern}/.*")
-    if(NOT entries STREQUAL "" OR NOT IS_DIRECTORY "${real}")
-        message(STATUS "Kept, since it is not empty: ${folder}/")
-        continue()
-    endif()
-    message(STATUS "Removing: ${folder}/")
-    file(REMOVE_RECURSE "${real}")
-    if(IS_DIRECTORY "${folder}")
-        string(APPEND stuck "\n  ${folder}/")
-    else()
+        message(STATUS "Removed: ${file}")
         math(EXPR removed "${removed} + 1")
     endif()
 endwhile()
-
-if(NOT refused STREQUAL "")
-    message(SEND_ERROR "uninstall: these lines of ${record} name paths outside the prefix, or "
-        "through a link made since the install, or are not lines an install writes; nothing they "
-        "name was touched:${refused}")
-endif()
 if(NOT stuck STREQUAL "")
-    message(SEND_ERROR "uninstall: could not remove these:${stuck}")
-endif()
-if(NOT refused STREQUAL "" OR NOT stuck STREQUAL "")
-    message(FATAL_ERROR "uninstall: the install record is kept for another try")
+    message(FATAL_ERROR "uninstall: could not remove these (the record, ${record}, is kept for another try):${stuck}")
 endif()
 if(removed EQUAL 0)
-    message(STATUS "uninstall: nothing was left to remove from ${prefix}")
+    message(STATUS "uninstall: nothing left to remove")
 endif()
 file(REMOVE "${record}")

@@ -80,13 +80,18 @@ file(WRITE "${output_dir}/dist-changelog" "${changelog}")
 read_changelog("${output_dir}/dist-changelog")
 file(REMOVE "${output_dir}/dist-changelog")
 
-# Written to a file of its own and renamed, so that a failure leaves no tarball.
+# Written to a file of its own and renamed, so that a failure leaves no tarball. gzip takes
+# options from the caller's GZIP, which would change the bytes (and it warns of that).
+unset(ENV{GZIP})
 set(output "${output_dir}/${name}-${changelog_version}.tar.gz")
 set(partial "${output}.part")
 run_command(git IN "${source}" "${git}" -c core.autocrlf=false -c core.eol=lf -c tar.umask=0022
     -c "tar.tar.gz.command=gzip -cn" -c "core.attributesFile=${no_attributes}" archive --format=tar.gz
     --prefix=${name}-${changelog_version}/ "--output=${partial}" HEAD)
 git_failed(archive)
+if(NOT git_err STREQUAL "")
+    message(WARNING "dist: git archive said:\n${git_err}")
+endif()
 file(RENAME "${partial}" "${output}")
 file(REMOVE "${no_attributes}")
 message(STATUS "Made ${output}")

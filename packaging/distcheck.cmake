@@ -1,11 +1,11 @@
 # The distcheck target, in the manner of make distcheck: it makes the source tarball as dist
 # does, then builds it as a user would, in a folder of its own, from a source tree whose files
 # are read-only: configure, build, test, install into a folder of its own and uninstall, in the
-# configuration asked for (Release unless told). It fails if the uninstall leaves anything in
-# the prefix or anything was written into or added to the source tree. Its folders stay
-# writable, so that an interrupted run leaves nothing its user cannot delete. It needs no root
-# and no network; as root, which ignores write bits, the read-only files prove less. On success
-# its folder goes; on failure it stays for a look.
+# configuration asked for (Release unless told). It fails if the uninstall leaves a file in the
+# prefix (its folders may stay) or anything was written into or added to the source tree. Its
+# folders stay writable, so that an interrupted run leaves nothing its user cannot delete. It
+# needs no root and no network; as root, which ignores write bits, the read-only files prove
+# less. On success its folder goes; on failure it stays for a look.
 # Usage: cmake -D git=GIT -D source=DIR -D name=NAME -D output_dir=DIR -D ctest=CTEST -D generator=G
 #        [-D config=CONFIG] -P distcheck.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -116,14 +116,17 @@ step("install" ${CMAKE_COMMAND} --install build --config ${config} --prefix pref
 step("uninstall" ${CMAKE_COMMAND} --build build --config ${config} --target uninstall)
 
 tree_entries("${work}/prefix" left)
-if(NOT left_count EQUAL 0)
-    set(names "")
-    set(index 0)
-    while(index LESS left_count)
-        math(EXPR index "${index} + 1")
-        string(APPEND names "\n  ${work}/prefix/${left_${index}}")
-    endwhile()
-    fail("the uninstall left these behind:${names}\n")
+set(names "")
+set(index 0)
+while(index LESS left_count)
+    math(EXPR index "${index} + 1")
+    set(path "${work}/prefix/${left_${index}}")
+    if(IS_SYMLINK "${path}" OR NOT IS_DIRECTORY "${path}")
+        string(APPEND names "\n  ${path}")
+    endif()
+endwhile()
+if(NOT names STREQUAL "")
+    fail("the uninstall left these files behind:${names}\n")
 endif()
 tree_state(after)
 if(NOT after STREQUAL before)

@@ -4,6 +4,7 @@
 set(root "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
 set(docdir "${root}/${CPACK_DRAWERS_DOCDIR}")
 find_program(GZIP gzip)
+unset(ENV{GZIP}) # whose options gzip would take, changing the bytes
 function(compress file) # -n keeps the clock out of gzip
     execute_process(COMMAND ${GZIP} -n -9 -f "${file}" COMMAND_ERROR_IS_FATAL ANY)
 endfunction()

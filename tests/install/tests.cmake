@@ -1,13 +1,7 @@
 # Install and uninstall, each case into prefixes of its own with a record of its own.
-set(install_cases odd-name pattern-characters folders-there relative-destdir old-record outside-dots outside-absolute
-    folder-where-a-file-was bracket-prefix bracket-destdir notfound-neighbour failed-second-install
-    nothing-to-remove folder-out-of-prefix folder-line-break semicolon one-more-rule one-more-rule-first
-    one-more-rule-component one-more-rule-directory cpack-staging trailing-dot
-    relative-prefix-destdir root-prefix-destdir slash-destdir)
-if(NOT CMAKE_HOST_WIN32) # which has no line breaks, control bytes or '\' in names, nor links for every user
-    list(APPEND install_cases line-break backslash unit-separator outside-link
-        dots-after-link dots-after-link-empty dots-after-link-destdir dots-after-missing folder-link-out
-        folder-link-since one-more-rule-links)
+set(install_cases plain round-trip after-cpack failed)
+if(CMAKE_HOST_WIN32) # where a link needs a privilege that a user seldom has
+    list(REMOVE_ITEM install_cases round-trip)
 endif()
 # A file the user may not remove: only where write bits hold for this user, as tried here.
 set(probe ${CMAKE_CURRENT_BINARY_DIR}/write-bits)
@@ -24,8 +18,8 @@ else()
 endif()
 foreach(case IN LISTS install_cases)
     add_test(NAME install-${case}
-        COMMAND ${CMAKE_COMMAND} -D case=${case} -D build=${PROJECT_BINARY_DIR} -D source=${PROJECT_SOURCE_DIR}
-                -D config=$<CONFIG> -P ${CMAKE_CURRENT_LIST_DIR}/install-case.cmake
+        COMMAND ${CMAKE_COMMAND} -D case=${case} -D build=${PROJECT_BINARY_DIR} -D config=$<CONFIG> -D static=${static}
+                -D suffix=${CMAKE_EXECUTABLE_SUFFIX} -D objdump=${CMAKE_OBJDUMP} -P ${CMAKE_CURRENT_LIST_DIR}/install-case.cmake
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/install-${case})
     file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/install-${case})
 endforeach()

@@ -12,7 +12,7 @@ if(configured_epoch)
     set(date ${configured_epoch})
 endif()
 run("${work}/install.log" ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${date}
-    ${CMAKE_COMMAND} "-Drecord=${work}/install-record.txt" "-DCMAKE_INSTALL_PREFIX=${work}/installed"
+    ${CMAKE_COMMAND} "-DDRAWERS_INSTALL_RECORD=${work}/install-record.txt" "-DCMAKE_INSTALL_PREFIX=${work}/installed"
     "-DCMAKE_INSTALL_CONFIG_NAME=${config}" -DCMAKE_INSTALL_DO_STRIP=1 -P "${build}/cmake_install.cmake")
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${program}" "${work}/installed/bin/${program_name}"
     RESULT_VARIABLE differs)

@@ -1,6 +1,7 @@
 # The source tarball is the commit: exactly its files, under one folder, sorted, dated by
-# the commit and owned by root; the same from a clone under a folder named build and from
-# an autocrlf clone; what is not committed is not packed, and named; and no tarball without git.
+# the commit and owned by root; the same from a clone under a folder named build, from an
+# autocrlf clone and whatever the caller's GZIP; what is not committed is not packed, and
+# named; and no tarball without git.
 # dist(FROM INTO): dist on the checkout FROM, the tarball in INTO; dist_failed, and dist_said
 # what it said.
 function(dist from into)
@@ -63,6 +64,18 @@ foreach(other IN ITEMS build/drawers crlf)
         RESULT_VARIABLE differs)
     if(differs)
         fail("the tarball from a clone in ${other} differs from the checkout's")
+    endif()
+endforeach()
+
+# The caller's GZIP, which gzip reads options from, changes no byte, and gzip has no word of it.
+foreach(level IN ITEMS -1 -9)
+    set(ENV{GZIP} ${level})
+    dist("${source}" "${work}/gzip${level}")
+    unset(ENV{GZIP})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${tarball}" "${work}/gzip${level}/${name}"
+        RESULT_VARIABLE differs)
+    if(dist_failed OR differs OR dist_said MATCHES "GZIP")
+        fail("with GZIP=${level}, dist did not make the same ${name} without a word of GZIP:\n${dist_said}")
     endif()
 endforeach()
 

@@ -1,0 +1,18 @@
+# installed_files(VAR SUFFIX GZ STATIC): VAR is the list of installed-files.txt's files for a
+# build whose program has the suffix SUFFIX, whose compressed files end in GZ (.gz, or nothing)
+# and whose program is linked statically where STATIC is true; sorted.
+function(installed_files var suffix gz static)
+    file(STRINGS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/installed-files.txt" lines REGEX "^[^#]")
+    set(files "")
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "^([^ ]+)( static)?$")
+            message(FATAL_ERROR "installed-files.txt: cannot read this line: ${line}")
+        elseif(static OR "${CMAKE_MATCH_2}" STREQUAL "")
+            string(REPLACE "{exe}" "${suffix}" file "${CMAKE_MATCH_1}")
+            string(REPLACE "{gz}" "${gz}" file "${file}")
+            list(APPEND files "${file}")
+        endif()
+    endforeach()
+    list(SORT files)
+    set(${var} "${files}" PARENT_SCOPE)
+endfunction()
