@@ -40,7 +40,7 @@ endif()
 # its time limit, where not the runner's own; WRAPPER runs the runner.
 function(add_case test case program)
     cmake_parse_arguments(PARSE_ARGV 3 arg "" SECONDS WRAPPER)
-    set(seconds_option)
+    set(options)
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/${test})
     file(MAKE_DIRECTORY ${folder})
     set(reason "${case_${case}_reason}")
@@ -52,19 +52,18 @@ function(add_case test case program)
     endif()
     if(case_${case}_driver STREQUAL cmake)
         cmake_words("${case_${case}_command}" words)
-        set(input "")
         if(NOT case_input STREQUAL "")
-            set(input "-Dinput=${case_input}")
+            list(APPEND options "-Dinput=${case_input}")
         endif()
         file(WRITE ${folder}/command.cmake "# The row ${case} of ${cases_folder}/table, which run.cmake runs.\n"
             "execute_process(COMMAND \${launcher} \${emulator} \"\${drawers}\"${words} \${outputs})\n")
         if(arg_SECONDS)
-            set(seconds_option -Dseconds=${arg_SECONDS})
+            list(APPEND options -Dseconds=${arg_SECONDS})
         endif()
         add_test(NAME ${test}
             COMMAND ${arg_WRAPPER} ${CMAKE_COMMAND} -Ddrawers=${program} -Dcommand=${folder}/command.cmake
-                    -Dstatus=${case_${case}_status} "-Dreason=${reason}" ${input}
-                    "-Demulator=${emulator}" -Dwindows=${windows} ${seconds_option}
+                    -Dstatus=${case_${case}_status} "-Dreason=${reason}"
+                    "-Demulator=${emulator}" -Dwindows=${windows} ${options}
                     -P ${cases_folder}/run.cmake
             WORKING_DIRECTORY ${folder})
         set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION "(^|\n)skipped: ")
@@ -73,13 +72,13 @@ function(add_case test case program)
             set(program ${sh_program})
         endif()
         if(windows)
-            list(APPEND seconds_option -w)
+            list(APPEND options -w)
         endif()
         if(arg_SECONDS)
-            list(APPEND seconds_option -t ${arg_SECONDS})
+            list(APPEND options -t ${arg_SECONDS})
         endif()
         add_test(NAME ${test}
-            COMMAND ${arg_WRAPPER} sh ${cases_folder}/run ${seconds_option} ${program} ${case_${case}_stdout} ${case_${case}_status}
+            COMMAND ${arg_WRAPPER} sh ${cases_folder}/run ${options} ${program} ${case_${case}_stdout} ${case_${case}_status}
                     "${reason}" "${case_${case}_needs}" "${case_${case}_command}"
             WORKING_DIRECTORY ${folder})
         set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77)
