@@ -24,7 +24,7 @@ endif()
 set(work "${CMAKE_CURRENT_BINARY_DIR}/work")
 file(REMOVE_RECURSE "${work}")
 file(MAKE_DIRECTORY "${work}")
-set(outputs OUTPUT_FILE "${work}/stdout" ERROR_FILE "${work}/stderr" RESULT_VARIABLE got TIMEOUT ${seconds})
+set(outputs OUTPUT_FILE "${work}/stdout" ERROR_FILE "${work}/stderr" RESULT_VARIABLE got)
 if(DEFINED input)
     if(NOT EXISTS "${input}")
         message(NOTICE "skipped: ${input}, the case's standard input, is not on this host")
@@ -33,10 +33,19 @@ if(DEFINED input)
     list(APPEND outputs INPUT_FILE "${input}")
 endif()
 
-# Where there is a shell, each file the program writes stops at the output limit, in POSIX's
-# 512-byte blocks; elsewhere the time limit alone bounds it.
+# A hang is ended by timeout where the host has it (TERM, then KILL, as ./run does), else by
+# execute_process. Where there is a shell, each file the program writes stops at the output
+# limit, in POSIX's 512-byte blocks; elsewhere the time limit alone bounds it.
 set(kib 1024)
 set(launcher "")
+find_program(timeout_tool timeout NO_CACHE)
+if(CMAKE_HOST_UNIX AND timeout_tool)
+    set(launcher "${timeout_tool}" -k 2 ${seconds})
+    math(EXPR backstop "${seconds} + 5")
+    list(APPEND outputs TIMEOUT ${backstop})
+else()
+    list(APPEND outputs TIMEOUT ${seconds})
+endif()
 if(CMAKE_HOST_UNIX)
     math(EXPR blocks "${kib} * 2")
     execute_process(COMMAND sh -c "ulimit -f ${blocks} 2>/dev/null || ulimit -H -f"
@@ -44,7 +53,7 @@ if(CMAKE_HOST_UNIX)
     if(NOT hard STREQUAL "")
         message(FATAL_ERROR "cannot limit the case's output to ${kib} KiB: the hard limit is ${hard} blocks")
     endif()
-    set(launcher sh -c "ulimit -f ${blocks} && exec \"$@\"" sh)
+    list(PREPEND launcher sh -c "ulimit -f ${blocks} && exec \"$@\"" sh)
 endif()
 include("${command}")
 
@@ -77,7 +86,7 @@ function(compare what expected actual)
     set(failed "${failed}${what} differs (- expected, + actual):\n${shown}" PARENT_SCOPE)
 endfunction()
 
-if(got MATCHES "timeout")
+if(got MATCHES "timeout" OR (timeout_tool AND got EQUAL 124))
     string(APPEND failed "timed out: still running after ${seconds} s\n")
 elseif(NOT got STREQUAL status)
     string(APPEND failed "exit status: expected ${status}, got ${got}\n")
