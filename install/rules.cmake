@@ -93,9 +93,11 @@ bracket_equals(equals "${PROJECT_BINARY_DIR}")
 string(APPEND install_settings "set(drawers_program [${equals}[$<TARGET_FILE:drawers>]${equals}])\n")
 file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/install-settings-$<CONFIG>.cmake" CONTENT "${install_settings}")
 
-install(TARGETS drawers RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# The program and what follows from its link are a component of their own, which the .deb
+# leaves out where it carries a dynamic build in its place (packaging/debian.cmake).
+install(TARGETS drawers RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT program)
 # An install with --strip drops the program's .comment too, as the packages do.
-install(SCRIPT ${PROJECT_SOURCE_DIR}/install/strip-comment.cmake)
+install(SCRIPT ${PROJECT_SOURCE_DIR}/install/strip-comment.cmake COMPONENT program)
 install(FILES ${PROJECT_BINARY_DIR}/drawers.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-install(SCRIPT ${PROJECT_SOURCE_DIR}/install/notice.cmake)
+install(SCRIPT ${PROJECT_SOURCE_DIR}/install/notice.cmake COMPONENT program)

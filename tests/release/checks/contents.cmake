@@ -1,5 +1,6 @@
-# Exactly the installed files, the README's list, in the archive; Debian's own files
-# instead of the licence in the .deb; root's, with modes that do not follow the builder.
+# Exactly the installed files, the README's list, in the archive; Debian's own files instead of
+# the licence in the .deb, and what it says of its link; root's, with modes that do not follow
+# the builder.
 packages("${packages_folder}")
 set(man share/man/man1/drawers.1)
 if(gzip)
@@ -32,10 +33,7 @@ foreach(folder IN ITEMS "~/.local/bin" "~/.local/share/man/man1" "~/.local/share
 endforeach()
 if(deb)
     set(want usr/bin/drawers usr/share/doc/drawers/changelog.gz usr/share/doc/drawers/copyright
-        usr/share/lintian/overrides/drawers usr/share/man/man1/drawers.1.gz)
-    if(NOT embeds)
-        list(REMOVE_ITEM want usr/share/lintian/overrides/drawers)
-    endif()
+        usr/share/man/man1/drawers.1.gz)
     deb_parts("${deb}" "${work}/deb")
     listing("${data}" entries)
     files("${entries}" "\\." got)
@@ -53,5 +51,16 @@ if(deb)
     endif()
     if(control MATCHES "(^|\n)Depends: [^\n]*:[a-z]")
         fail("${deb} depends on names qualified by architecture:\n${control}")
+    endif()
+    # What it says of its link: a dynamic program depends on the C library and speaks of no
+    # embedded library; one that the builder's flags link statically names what it embeds.
+    file(READ "${work}/deb/data/usr/share/doc/drawers/copyright" copyright)
+    if(deb_static)
+        if(NOT copyright MATCHES "embeds parts of the GNU C" OR NOT control MATCHES "statically linked")
+            fail("${deb}'s program is linked statically, but it does not say so:\n${control}\n${copyright}")
+        endif()
+    elseif(NOT control MATCHES "(^|\n)Depends: [^\n]*libc6" OR control MATCHES "[Ss]tatic" OR copyright MATCHES "[Ee]mbeds")
+        fail("${deb}'s program is linked dynamically, but the package does not depend on the C library, or "
+            "speaks of static linking:\n${control}\n${copyright}")
     endif()
 endif()
