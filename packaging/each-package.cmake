@@ -3,13 +3,13 @@
 # SOURCE_DATE_EPOCH. The tools it runs read it too (strip dates a Windows program by it), and so
 # do the scripts that finish and repack the package.
 
-# The .deb's components, where it carries a program of its own (packaging/debian.cmake): each
-# installed into the one staging folder, as every component is for the other packages.
+# The .deb's components, where it carries a program of its own (packaging/debian.cmake), each
+# installed into its one staging folder; the archives get what a plain install puts in place.
 if(CPACK_GENERATOR STREQUAL DEB AND CPACK_DRAWERS_DEB_COMPONENTS)
-    list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 build)
+    list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 1 project)
     set(CPACK_INSTALL_CMAKE_PROJECTS)
     foreach(component IN LISTS CPACK_DRAWERS_DEB_COMPONENTS)
-        list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${build}" drawers ${component} /)
+        list(APPEND CPACK_INSTALL_CMAKE_PROJECTS ${project} ${component} /)
     endforeach()
 endif()
 # Checked here, before the first package is made, so that a date that is not one leaves none.
