@@ -87,9 +87,42 @@ allowed_cpus() { # the CPUs this process may run on, from its affinity list ("0-
     done
     echo "${cpus[*]}"
 }
+# The Debian release this machine runs, as .ci/packages names it: its number, or for testing and
+# unstable, which have none, the codename. Unstable's os-release gives the codename of testing,
+# so unstable is known by apt's reading it (as sid), and a release that names nothing is taken
+# for the newest.
+debian_release() {
+    local id codename
+    id=$(. /etc/os-release && echo "${VERSION_ID:-}")
+    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    if [[ -n $id ]]; then
+        echo "$id"
+    elif [[ -z $codename || -n $(debian_mirror 'unstable|sid') ]]; then
+        echo sid
+    else
+        echo "$codename"
+    fi
+}
+# debian_mirror [SUITES]: the archive that this machine's apt reads its own Debian release from,
+# or the suites SUITES (a pattern): by its codename, and for a release without a number by
+# testing, unstable or sid too.
+debian_mirror() {
+    local suites=${1:-} file
+    if [[ -z $suites ]]; then
+        suites=$(. /etc/os-release && echo "$VERSION_CODENAME")
+        [[ -n $(. /etc/os-release && echo "${VERSION_ID:-}") ]] || suites+="|testing|unstable|sid"
+    fi
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+        [[ -f $file ]] || continue
+        case $file in
+            *.sources) awk -v c="^($suites)\$" '/^URIs:/ { u = $2 } /^Suites:/ { for (i = 2; i <= NF; i++) if ($i ~ c) print u } /^$/ { u = "" }' "$file" ;;
+            *) awk -v c="^($suites)\$" '$1 == "deb" { for (i = 2; i < NF; i++) if ($i ~ /:\/\//) { if ($(i + 1) ~ c) print $i; break } }' "$file" ;;
+        esac
+    done | awk 'NR == 1' # read to the end: an early exit would fail the loop by SIGPIPE
+}
 # packages_for RELEASE [NAME...]: the packages that .ci/packages lists for Debian RELEASE, one a
 # line, each once: of every line, or of the lines of those NAMEs (NAME and NAME@RELEASE; a
-# NAME@N names that line alone).
+# NAME@N names that line alone). The lines of what a release lacks (lacks@RELEASE) name none.
 packages_for() { # fails where the list cannot be read or names nothing asked for
     local release=$1 line name wanted
     shift
@@ -99,6 +132,7 @@ packages_for() { # fails where the list cannot be read or names nothing asked fo
         line=${line%%#*}
         [[ $line == *:* ]] || continue
         name=${line%%:*}
+        [[ $name != lacks@* ]] || continue
         if (($#)); then
             for wanted; do
                 if [[ $name == "$wanted" || $name == "$wanted@$release" ]]; then
@@ -109,6 +143,50 @@ packages_for() { # fails where the list cannot be read or names nothing asked fo
             printf '%s\n' ${line#*:}
         fi
     done <"$top/.ci/packages" | awk 'NF && !seen[$0]++ { print; found = 1 } END { exit !found }'
+}
+# lacked RELEASE [NAME...]: of the packages of those NAMEs (of every line, without a NAME), those
+# that .ci/packages says Debian RELEASE's archive lacks (lacks@RELEASE), a line each, with the
+# reason it gives there: "PACKAGE (REASON)".
+lacked() {
+    local release=$1 needed line why package
+    shift
+    needed=$(packages_for "$release" "$@") || return 0
+    while IFS= read -r line; do
+        [[ $line == "lacks@$release:"* ]] || continue
+        why=
+        [[ $line != *#* ]] || why=${line#*# }
+        line=${line%%#*}
+        for package in ${line#*:}; do
+            if grep -qxF "$package" <<<"$needed"; then
+                echo "$package${why:+ ($why)}"
+            fi
+        done
+    done <"$top/.ci/packages"
+}
+# leaves_out RELEASE WHAT NAME...: true, having said what it leaves out and why, where Debian
+# RELEASE's archive lacks a package of those NAMEs.
+leaves_out() {
+    local release=$1 what=$2 lacking joined
+    shift 2
+    lacking=$(lacked "$release" "$@")
+    [[ -n $lacking ]] || return 1
+    mapfile -t lacking <<<"$lacking"
+    printf -v joined '%s, ' "${lacking[@]}"
+    echo "ci: left out: $what, since the archive of Debian $release lacks ${joined%, }"
+}
+# installed PACKAGE: it is installed, or, for a virtual package, one that provides it.
+installed() {
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) == installed ]] && return
+    dpkg-query -W -f='${db:Status-Status} ${Provides}\n' 2>/dev/null |
+        awk -v p="$1" '$1 == "installed" { for (i = 2; i <= NF; i++) { sub(/,$/, "", $i); if ($i == p) found = 1 } }
+            END { exit !found }'
+}
+# apt-get's options for every call of the gate's: it waits a while for dpkg's lock, which another
+# apt (a second gate, unattended-upgrades) may hold, rather than failing at once.
+apt_options=(-o DPkg::Lock::Timeout=600)
+# apt_get ARGUMENT...: apt-get as root, without questions.
+apt_get() {
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${apt_options[@]}" "$@"
 }
 # The workflow presets, as CMake reads them from CMakePresets.json (those whose condition holds
 # here), in the file's order.

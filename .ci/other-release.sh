@@ -5,20 +5,22 @@
 # shellcheck disable=SC2154 # $release, $work, $tools, $other and $other_mounts are .ci/run's
 
 other_release() {
-    # The supported Debian release this machine does not run (13 beside 12, 12 beside 13), in
-    # a minimal root made afresh from the archive this machine's apt reads: there, as a
-    # newcomer would, the README's build and run, its apt-get line (as root, which needs no
-    # sudo) and its test command; then every preset's workflow, lintian on the packages, and
-    # distcheck as a user without root. debootstrap cannot take a path with a space, so the
-    # root is in $tools, a plain path; the clean-up unmounts and removes it.
+    # The supported Debian release this machine does not run (13 beside 12, 12 beside 13, and
+    # beside testing or unstable the newest, 13), in a minimal root made afresh from the
+    # archive this machine's apt reads: there, as a newcomer would, the README's build and
+    # run, its apt-get line (as root, which needs no sudo) and its test command; then every
+    # preset's workflow, lintian on the packages, and distcheck as a user without root.
+    # debootstrap cannot take a path with a space, so the root is in $tools, a plain path; the
+    # clean-up unmounts and removes it.
     local codename other_version mirror readme preset deb listed presets=() packages=()
     case $release in
         12) codename=trixie other_version=13 ;;
         13) codename=bookworm other_version=12 ;;
-        *) fail "this machine runs Debian '$release'; the gate knows the other release of Debian 12 and 13 only" ;;
+        forky | sid) codename=trixie other_version=13 ;;
+        *) fail "this machine runs Debian '$release'; the gate knows the other release of Debian 12, 13, forky (testing) and sid (unstable) only" ;;
     esac
     mirror=$(debian_mirror)
-    [[ -n $mirror ]] || fail "no Debian archive for $(. /etc/os-release && echo "$VERSION_CODENAME") in this machine's apt sources"
+    [[ -n $mirror ]] || fail "no Debian archive for Debian $release in this machine's apt sources"
     other=$tools/$codename
     echo "making a minimal Debian $other_version ($codename) root from $mirror, in $other"
     quiet "$work/other-debootstrap" debootstrap --variant=minbase --include=git,ca-certificates "$codename" "$other" "$mirror"
@@ -37,8 +39,8 @@ other_release() {
     apt=$(grep -m1 '^sudo apt-get install ' "$readme") || fail "the README has no apt-get line"
     test=$(grep -m1 '^cmake --workflow --preset ' "$readme") || fail "the README has no test command"
     echo "as a newcomer: $apt"
-    quiet "$work/other-apt-update" in_other apt-get update -q
-    quiet "$work/other-apt-readme" in_other env DEBIAN_FRONTEND=noninteractive ${apt#sudo } -y -q --no-install-recommends
+    quiet "$work/other-apt-update" in_other apt-get "${apt_options[@]}" update -q
+    quiet "$work/other-apt-readme" in_other env DEBIAN_FRONTEND=noninteractive ${apt#sudo } "${apt_options[@]}" -y -q --no-install-recommends
     echo "as a newcomer: $build"
     quiet "$work/other-readme-build" in_other sh -c "cd /src && $build"
     in_other /src/build/release/drawers >"$work/other-output"
@@ -50,13 +52,14 @@ other_release() {
     # them, the tests and lintian.
     listed=$(workflow_presets) || fail "cannot list the workflow presets of CMakePresets.json"
     for preset in $listed; do
-        [[ $preset == "${test##* }" ]] || presets+=("$preset")
+        [[ $preset != "${test##* }" ]] || continue
+        leaves_out "$other_version" "the workflow $preset in Debian $other_version" "$preset" || presets+=("$preset")
     done
     packages=$(packages_for "$other_version" tests lintian_packages "${presets[@]}") ||
         fail "cannot read the packages from .ci/packages"
     mapfile -t packages <<<"$packages"
     echo "the packages every other preset needs: ${packages[*]}"
-    quiet "$work/other-apt-presets" in_other env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    quiet "$work/other-apt-presets" in_other env DEBIAN_FRONTEND=noninteractive apt-get "${apt_options[@]}" install -y -q --no-install-recommends \
         "${packages[@]}"
     for preset in "${presets[@]}"; do
         echo "workflow $preset"
@@ -98,15 +101,4 @@ end_other() { # ends what runs in the other root, unmounts it, deepest first, an
     fi
     rm -rf --one-file-system "$other"
     other=
-}
-debian_mirror() { # the archive that this machine's apt reads its own Debian release from
-    local codename file
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-        [[ -f $file ]] || continue
-        case $file in
-            *.sources) awk -v c="$codename" '/^URIs:/ { u = $2 } /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == c) print u } /^$/ { u = "" }' "$file" ;;
-            *) awk -v c="$codename" '$1 == "deb" { for (i = 2; i < NF; i++) if ($i ~ /:\/\//) { if ($(i + 1) == c) print $i; break } }' "$file" ;;
-        esac
-    done | awk 'NR == 1' # read to the end: an early exit would fail the loop by SIGPIPE
 }

@@ -1,7 +1,10 @@
 # The lean release. Linking the runtime in (keeping address randomisation) spares each run the
 # dynamic loader's work; the rest is the usual hardening. Each flag is checked, not assumed,
 # and the builder's own flags win: a flag is added only to the configurations whose flags say
-# nothing of its kind.
+# nothing of its kind. The hardening is drawers-lean's, an interface that the .deb's dynamic
+# program (packaging/debian.cmake) shares; the static link is the program's alone, and
+# drawers_lean_static says whether it was added.
+set(drawers_lean_static OFF)
 
 # MSVC's release defaults already drop unused code and guard the stack; linking its runtime in
 # spares the user the Visual C++ redistributable.
@@ -13,7 +16,9 @@ endif()
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
-set_target_properties(drawers PROPERTIES POSITION_INDEPENDENT_CODE ON)
+add_library(drawers-lean INTERFACE)
+set_target_properties(drawers-lean PROPERTIES INTERFACE_POSITION_INDEPENDENT_CODE ON)
+target_link_libraries(drawers PRIVATE drawers-lean)
 set(CMAKE_REQUIRED_FLAGS ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
 get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
 if(multi_config)
@@ -49,11 +54,16 @@ function(for_configs use flag kind)
     set(${use}_flag "${flag}" PARENT_SCOPE)
 endfunction()
 
-# lean_flag(compile|link FLAG KIND): FLAG where the toolchain takes it, as for_configs says.
+# lean_flag(compile|link FLAG KIND [STATIC]): FLAG where the toolchain takes it, as for_configs
+# says: drawers-lean's, or with STATIC the program's own.
 function(lean_flag use flag kind)
     for_configs(${use} ${flag} "${kind}")
     if(NOT ${use}_flag)
         return()
+    endif()
+    set(target drawers-lean INTERFACE)
+    if(ARGN STREQUAL STATIC)
+        set(target drawers PRIVATE)
     endif()
     string(REPLACE "LINKER:" "" result "drawers_${use}${flag}")
     string(MAKE_C_IDENTIFIER "${result}" result)
@@ -63,7 +73,10 @@ function(lean_flag use flag kind)
         check_linker_flag(CXX ${flag} ${result})
     endif()
     if(${result})
-        cmake_language(CALL target_${use}_options drawers PRIVATE "${${use}_flag}")
+        cmake_language(CALL target_${use}_options ${target} "${${use}_flag}")
+        if(ARGN STREQUAL STATIC)
+            set(drawers_lean_static ON PARENT_SCOPE)
+        endif()
     endif()
 endfunction()
 
@@ -73,12 +86,12 @@ if(APPLE)
     lean_flag(link LINKER:-dead_strip dead_strip)
 elseif(WIN32)
     # Every Windows image relocates, so there is no PIE to keep: static is the whole gain.
-    lean_flag(link -static "-static|-shared")
+    lean_flag(link -static "-static|-shared" STATIC)
     lean_flag(link LINKER:--gc-sections gc-sections)
     # The linker dates the image by the clock, so that no two builds would be the same.
     lean_flag(link LINKER:--no-insert-timestamp insert-timestamp)
 else()
-    lean_flag(link -static-pie "-static|-shared|-no-pie")
+    lean_flag(link -static-pie "-static|-shared|-no-pie" STATIC)
     lean_flag(link LINKER:--gc-sections gc-sections)
     # A linker that does not know this one warns that it ignores it, and links: only with its
     # warnings fatal does the check see that.
@@ -106,8 +119,8 @@ if(compile_flag)
     unset(CMAKE_REQUIRED_LINK_OPTIONS)
     unset(CMAKE_REQUIRED_DEFINITIONS)
     if(drawers_cxx_stack_protector)
-        target_compile_options(drawers PRIVATE "${compile_flag}")
-        target_link_options(drawers PRIVATE "${compile_flag}")
+        target_compile_options(drawers-lean INTERFACE "${compile_flag}")
+        target_link_options(drawers-lean INTERFACE "${compile_flag}")
     endif()
 endif()
 
@@ -123,7 +136,7 @@ if(compile_flag)
         #endif
         int main() { return 0; }]] drawers_cxx_fortify_unset)
     if(drawers_cxx_fortify_unset)
-        target_compile_definitions(drawers PRIVATE "${compile_flag}")
+        target_compile_definitions(drawers-lean INTERFACE "${compile_flag}")
     endif()
 endif()
 unset(CMAKE_REQUIRED_FLAGS)

@@ -50,7 +50,9 @@ endif()]] ALL_COMPONENTS)
 endif()
 
 include(GNUInstallDirs)
-install(TARGETS drawers RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# The program and what follows from its link are a component of their own, which the .deb
+# leaves out where it carries a dynamic build in its place (packaging/debian.cmake).
+install(TARGETS drawers RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT program)
 install(FILES ${PROJECT_BINARY_DIR}/drawers.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
@@ -68,4 +70,4 @@ cmake_bracket(notices "${PROJECT_SOURCE_DIR}/packaging")
 cmake_bracket(script "${PROJECT_SOURCE_DIR}/install/program.cmake")
 install(CODE "${program_values}set(drawers_notices ${notices})
 set(drawers_program_name [[$<TARGET_FILE_NAME:drawers>]])
-include(${script})")
+include(${script})" COMPONENT program)

@@ -20,8 +20,6 @@ list(APPEND CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${architecture})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-# For a static program, which needs no shared library, CPack says "CPACK_DEBIAN_PACKAGE_DEPENDS
-# not set, the package will have no dependencies": that is right.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(CMAKE_CROSSCOMPILING)
     # The target's shared libraries are the cross toolchain's, not the build machine's.
@@ -38,3 +36,17 @@ if(CMAKE_CROSSCOMPILING)
     list(REMOVE_DUPLICATES CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS)
 endif()
 set(CPACK_DRAWERS_DPKG_DEB ${DPKG_DEB})
+
+# Debian links a program dynamically, so that a security update of a library reaches it, and
+# lintian rejects a static one. Where the lean release links the program statically, the .deb
+# gets a build of the same source with the same hardening, linked dynamically, in place of the
+# program component; the archives and a plain install keep the static one.
+if(drawers_lean_static)
+    add_executable(drawers-deb ${PROJECT_SOURCE_DIR}/main.cpp)
+    target_compile_features(drawers-deb PRIVATE cxx_std_11)
+    set_target_properties(drawers-deb PROPERTIES CXX_EXTENSIONS OFF OUTPUT_NAME drawers
+        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/deb)
+    target_link_libraries(drawers-deb PRIVATE drawers-lean)
+    install(TARGETS drawers-deb RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT deb EXCLUDE_FROM_ALL)
+    set(CPACK_DRAWERS_DEB_COMPONENTS Unspecified deb)
+endif()

@@ -38,15 +38,13 @@ if(NOT CPACK_GENERATOR STREQUAL DEB)
     return()
 endif()
 
-# Debian's own files. Its copyright file carries the licence and the notice of what a static
-# program embeds, so the plain copies go.
+# Debian's own files. Its copyright file carries the licence, and the notice of what the
+# program embeds where the builder's own flags link it statically, so the plain copies go.
 file(READ "${CPACK_DRAWERS_PACKAGING_DIR}/copyright" copyright)
 if(EXISTS "${docdir}/NOTICE")
     file(READ "${CPACK_DRAWERS_PACKAGING_DIR}/copyright-static" embedded)
     string(APPEND copyright "\n${embedded}")
     string(APPEND CPACK_PACKAGE_DESCRIPTION "\n.\n${CPACK_DRAWERS_STATIC_DESCRIPTION}")
-    configure_file("${CPACK_DRAWERS_PACKAGING_DIR}/lintian-overrides"
-        "${CPACK_TEMPORARY_DIRECTORY}/usr/share/lintian/overrides/drawers" COPYONLY)
 endif()
 file(REMOVE "${docdir}/LICENSE" "${docdir}/NOTICE")
 file(WRITE "${docdir}/copyright" "${copyright}")

@@ -1,7 +1,7 @@
 # Runs in cpack, once for each package, after it is made: packs it again so that two builds
 # give the same bytes. cpack's .tar.gz follows the directory order of the file system, and its
 # .deb counts the size of directories in Installed-Size, which differs between file systems.
-# dates.cmake has set SOURCE_DATE_EPOCH. A link in the staging folder is never followed.
+# each-package.cmake has set SOURCE_DATE_EPOCH. A link in the staging folder is never followed.
 cmake_policy(SET CMP0009 NEW)
 if(CPACK_GENERATOR STREQUAL TGZ)
     # Only GNU tar sorts its entries and sets their owner and date; elsewhere the archive stays

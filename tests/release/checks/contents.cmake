@@ -1,6 +1,6 @@
 # Exactly the installed files, as tests/install/installed-files.txt lists them, in the archive;
-# Debian's own files instead of the licence and the notice in the .deb; root's, with modes that
-# do not follow the builder.
+# Debian's own files instead of the licence and the notice in the .deb, and what it says of its
+# link; root's, with modes that do not follow the builder.
 include("${source}/tests/install/installed-files.cmake")
 packages("${packages_folder}")
 set(gz "")
@@ -24,9 +24,6 @@ if(deb)
     installed_files(want "" .gz ${embeds})
     list(REMOVE_ITEM want share/doc/drawers/LICENSE share/doc/drawers/NOTICE)
     list(APPEND want share/doc/drawers/changelog.gz share/doc/drawers/copyright)
-    if(embeds)
-        list(APPEND want share/lintian/overrides/drawers)
-    endif()
     list(TRANSFORM want PREPEND usr/)
     list(SORT want)
     deb_parts("${deb}" "${work}/deb")
@@ -46,5 +43,16 @@ if(deb)
     endif()
     if(control MATCHES "(^|\n)Depends: [^\n]*:[a-z]")
         fail("${deb} depends on names qualified by architecture:\n${control}")
+    endif()
+    # What it says of its link: a dynamic program depends on the C library and speaks of no
+    # embedded library; one that the builder's flags link statically names what it embeds.
+    file(READ "${work}/deb/data/usr/share/doc/drawers/copyright" copyright)
+    if(deb_static)
+        if(NOT copyright MATCHES "embeds parts of the GNU C" OR NOT control MATCHES "statically linked")
+            fail("${deb}'s program is linked statically, but it does not say so:\n${control}\n${copyright}")
+        endif()
+    elseif(NOT control MATCHES "(^|\n)Depends: [^\n]*libc6" OR control MATCHES "[Ss]tatic" OR copyright MATCHES "[Ee]mbeds")
+        fail("${deb}'s program is linked dynamically, but the package does not depend on the C library, or "
+            "speaks of static linking:\n${control}\n${copyright}")
     endif()
 endif()

@@ -1,7 +1,17 @@
-# Read by cpack for each package before it installs into its staging folder: dates come from
-# the source, never the clock, unless the builder sets SOURCE_DATE_EPOCH. The tools it runs
-# read it too (strip dates a Windows program by it), and so do the scripts that finish and
-# repack the package.
+# Read by cpack for each package before it installs into its staging folder: what it installs,
+# and the dates. Dates come from the source, never the clock, unless the builder sets
+# SOURCE_DATE_EPOCH. The tools it runs read it too (strip dates a Windows program by it), and so
+# do the scripts that finish and repack the package.
+
+# The .deb's components, where it carries a program of its own (packaging/debian.cmake), each
+# installed into its one staging folder; the archives get what a plain install puts in place.
+if(CPACK_GENERATOR STREQUAL DEB AND CPACK_DRAWERS_DEB_COMPONENTS)
+    list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 1 project)
+    set(CPACK_INSTALL_CMAKE_PROJECTS)
+    foreach(component IN LISTS CPACK_DRAWERS_DEB_COMPONENTS)
+        list(APPEND CPACK_INSTALL_CMAKE_PROJECTS ${project} ${component} /)
+    endforeach()
+endif()
 # Checked here, before the first package is made, so that a date that is not one leaves none.
 include(${CMAKE_CURRENT_LIST_DIR}/epoch.cmake)
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
