@@ -5,7 +5,7 @@ include(${PROJECT_SOURCE_DIR}/cmake/paths.cmake) # cmake_bracket, for values wri
 # The record of what the user's last install placed, which the uninstall target reads: begun
 # before the first rule, for every component, and written from CMake's own list of the files it
 # placed by a rule deferred to the end of this directory, so after every other. CPack's staging
-# install (with no CMAKE_BINARY_DIR) and a parent project's keep none; a test names a record of
+# install (CMake's role is CPACK there) and a parent project's keep none; a test names a record of
 # its own with -D DRAWERS_INSTALL_RECORD=FILE. A path is one line, so a prefix or DESTDIR with a
 # line break, or a ';' (which the list cannot tell from a break), is refused.
 if(PROJECT_IS_TOP_LEVEL)
@@ -13,7 +13,8 @@ if(PROJECT_IS_TOP_LEVEL)
     install(CODE "set(drawers_record_default ${record})" ALL_COMPONENTS)
     install(CODE [[
 set(drawers_recording OFF)
-if(NOT CMAKE_BINARY_DIR STREQUAL "")
+get_property(drawers_role GLOBAL PROPERTY CMAKE_ROLE)
+if(NOT drawers_role STREQUAL "CPACK")
     set(DESTDIR "$ENV{DESTDIR}")
     foreach(name IN ITEMS DESTDIR CMAKE_INSTALL_PREFIX)
         if("${${name}}" MATCHES "[;\n]")
