@@ -77,9 +77,11 @@ function(add_case test case program)
         if(arg_SECONDS)
             list(APPEND options -t ${arg_SECONDS})
         endif()
+        # As written: a $< of the command's is not add_test's generator expression.
+        string(REPLACE "$<" "$<1:$><" command "${case_${case}_command}")
         add_test(NAME ${test}
             COMMAND ${arg_WRAPPER} sh ${cases_folder}/run ${options} ${program} ${case_${case}_stdout} ${case_${case}_status}
-                    "${reason}" "${case_${case}_needs}" "${case_${case}_command}"
+                    "${reason}" "${case_${case}_needs}" "${command}"
             WORKING_DIRECTORY ${folder})
         set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77)
         if(NOT case_${case}_needs STREQUAL "-")
@@ -87,8 +89,11 @@ function(add_case test case program)
             set_tests_properties(${test} PROPERTIES LABELS "${needs}")
         endif()
     endif()
-    # Each runner ends a case well within this; CTest's own limit is the last resort.
+    # Each runner ends a case well within this; CTest's own limit is the last resort. Nothing of
+    # the caller's that changes how a shell behaves reaches the runner.
     set_tests_properties(${test} PROPERTIES TIMEOUT 60)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+        BASH_ENV=unset: ENV=unset: CDPATH=unset: SHELLOPTS=unset: BASHOPTS=unset:)
 endfunction()
 
 # A cross build whose emulator is missing still lists its cases, each skipped naming it.
@@ -163,6 +168,7 @@ if(CMAKE_HOST_SYSTEM_NAME STREQUAL Linux AND NOT CMAKE_CROSSCOMPILING)
         "error-line|cmake sh|stderr differs.*\n[+]drawers: write error: Success\n|1"
         "hangs|cmake sh|timed out: still running after 1 s\n|1"
         "writes-for-ever|cmake sh|runaway output: stdout reached the 1024 KiB limit\n|1"
+        "writes-for-ever-to-stderr|cmake sh|runaway output: stderr reached the 1024 KiB limit\n|1"
         "needs-a-tool|sh|skipped: no-such-tool is not installed\n|77")
     # Its output and status in one stream, in order; in words without a ';', which a list would
     # split at.
