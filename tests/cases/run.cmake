@@ -37,19 +37,14 @@ if(DEFINED input)
     list(APPEND outputs INPUT_FILE "${input}")
 endif()
 
-# A hang is ended by timeout where the host has it (TERM, then KILL, as ./run does), else by
-# execute_process. Where there is a shell, each file the program writes stops at the output
-# limit, in POSIX's 512-byte blocks; elsewhere the time limit alone bounds it.
+# A hang is ended by timeout where the host has it (TERM, then KILL, as ./run does), and
+# execute_process's own limit is then the last resort, late enough never to kill timeout before
+# it has ended the program; elsewhere that limit alone ends it. Where there is a shell, each file
+# the program writes stops at the output limit, in POSIX's 512-byte blocks; elsewhere the time
+# limit alone bounds it.
 set(kib 1024)
 set(launcher "")
-find_program(timeout_tool timeout NO_CACHE)
-if(CMAKE_HOST_UNIX AND timeout_tool)
-    set(launcher "${timeout_tool}" -k 5 ${seconds})
-    math(EXPR backstop "${seconds} + 5")
-    list(APPEND outputs TIMEOUT ${backstop})
-else()
-    list(APPEND outputs TIMEOUT ${seconds})
-endif()
+set(limit ${seconds})
 if(CMAKE_HOST_UNIX)
     math(EXPR blocks "${kib} * 2")
     execute_process(COMMAND sh -c "ulimit -f ${blocks} 2>/dev/null || ulimit -H -f"
@@ -57,8 +52,14 @@ if(CMAKE_HOST_UNIX)
     if(NOT hard STREQUAL "")
         message(FATAL_ERROR "cannot limit the case's output to ${kib} KiB: the hard limit is ${hard} blocks")
     endif()
-    list(PREPEND launcher sh -c "ulimit -f ${blocks} && exec \"$@\"" sh)
+    set(launcher sh -c "ulimit -f ${blocks} && exec \"$@\"" sh)
+    find_program(timeout_tool timeout NO_CACHE)
+    if(timeout_tool)
+        list(APPEND launcher "${timeout_tool}" -k 5 ${seconds})
+        math(EXPR limit "${seconds} + 10")
+    endif()
 endif()
+list(APPEND outputs TIMEOUT ${limit})
 include("${command}")
 
 set(failed "")
